@@ -120,36 +120,4 @@ class Market {
   Lcg rng_;
 };
 
-// Typical parameters per type, from the per-family tables in bench/params.
-struct Typical {
-  std::string_view name;
-  std::vector<double> params;
-};
-
-inline const std::vector<Typical>& typical_table() {
-  static const std::vector<Typical> kTable = {
-#include "params/bands.inc"
-#include "params/momentum.inc"
-#include "params/moving_averages.inc"
-#include "params/oscillators.inc"
-#include "params/statistics.inc"
-#include "params/volatility.inc"
-  };
-  return kTable;
-}
-
-// The typical parameters of `row`, if its family's table lists it.
-inline const std::vector<double>* typical_params(const IndicatorRow& row) {
-  for (const Typical& t : typical_table())
-    if (t.name == row.name) return &t.params;
-  return nullptr;
-}
-
-// Defaults by parameter kind: P 14, R 2, I and U 1.
-inline std::vector<double> default_params(const IndicatorRow& row) {
-  std::vector<double> p;
-  for (char kind : row.params) p.push_back(kind == 'P' ? 14 : kind == 'R' ? 2 : 1);
-  return p;
-}
-
 }  // namespace tolvex::sample

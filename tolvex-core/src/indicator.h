@@ -94,6 +94,13 @@ class IndicatorEvaluator {
   // Steps of clean input after which the type is designed to give its
   // first value. Constant for the evaluator's life.
   virtual std::size_t warmup() const = 0;
+  // The output at `index` of the list `fields` would return, read in place:
+  // the engine resolves field names to indices once, when it compiles a
+  // specification, and reads them here on every step without a copy.
+  virtual std::optional<double> field(std::size_t index) const {
+    (void)index;
+    return std::nullopt;
+  }
 };
 
 // Base for multi-valued types: keeps the current outputs and hands out
@@ -101,6 +108,10 @@ class IndicatorEvaluator {
 class MultiOutputEvaluator : public IndicatorEvaluator {
  public:
   OutputList fields() const override { return outputs_; }
+  std::optional<double> field(std::size_t index) const override {
+    if (index >= outputs_.size()) return std::nullopt;
+    return outputs_[index].value;
+  }
 
  protected:
   double publish(std::initializer_list<NamedOutput> items) {

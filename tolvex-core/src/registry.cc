@@ -71,9 +71,9 @@ Result<uint32_t, StrategyError> param_u32(std::span<const double> params, std::s
 
 BuildResult build_from_row(const IndicatorRow& row, std::span<const double> params) {
   Params decoded;
-  for (std::size_t k = 0; k < row.params.size() && k < kMaxParams; ++k) {
+  for (std::size_t k = 0; k < row.factory.kinds.size() && k < kMaxParams; ++k) {
     Params::Slot& slot = decoded.v_[k];
-    switch (row.params[k]) {
+    switch (row.factory.kinds[k]) {
       case 'P': {
         auto v = param_usize(params, k, row.name);
         if (!v) return err(std::move(v).error());
@@ -102,7 +102,7 @@ BuildResult build_from_row(const IndicatorRow& row, std::span<const double> para
         break;
     }
   }
-  auto built = row.make(decoded);
+  auto built = row.factory.make(decoded);
   if (!built) return err(StrategyError::invalid_parameters(row.name, to_string(built.error())));
   return std::move(built).value();
 }

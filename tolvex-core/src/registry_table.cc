@@ -10,14 +10,19 @@ std::span<const std::span<const IndicatorRow>> registry_families() {
   return kFamilies;
 }
 
-BuildResult build_indicator(std::string_view name, std::span<const double> params) {
+const IndicatorRow* find_row(std::string_view name) {
   name = resolve_alias(name);
   for (std::span<const IndicatorRow> rows : registry_families()) {
     for (const IndicatorRow& row : rows) {
-      if (row.name.size() == name.size() && row.name == name) return build_from_row(row, params);
+      if (row.name.size() == name.size() && row.name == name) return &row;
     }
   }
-  return err(StrategyError::unknown_indicator_type(name));
+  return nullptr;
+}
+
+BuildResult build_indicator(std::string_view name, std::span<const double> params) {
+  if (const IndicatorRow* row = find_row(name)) return build_from_row(*row, params);
+  return err(StrategyError::unknown_indicator_type(resolve_alias(name)));
 }
 
 }  // namespace tolvex

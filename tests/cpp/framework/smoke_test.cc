@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "indicators/sorted_window.h"
+#include "indicators/common/sorted_window.h"
 #include "registry.h"
 #include "window.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "indicators/sorted_window.h"
+#include "indicators/common/sorted_window.h"
 #include "window.h"
 
 namespace tolvex {

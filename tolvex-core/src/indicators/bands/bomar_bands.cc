@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "indicators/bands/sorted_deviations.h"
-#include "indicators/statistics/order_statistics.h"
+#include "indicators/common/order_statistics.h"
 
 namespace tolvex {
 

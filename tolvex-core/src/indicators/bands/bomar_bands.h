@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "indicator.h"
-#include "indicators/sorted_window.h"
+#include "indicators/common/sorted_window.h"
 
 namespace tolvex {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "indicators/bands/band_checks.h"
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 #include "window.h"
 
 namespace tolvex {

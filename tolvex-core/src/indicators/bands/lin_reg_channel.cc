@@ -1,7 +1,7 @@
 #include "indicators/bands/lin_reg_channel.h"
 
 #include "indicators/bands/band_checks.h"
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 
 namespace tolvex {
 

@@ -2,7 +2,7 @@
 
 #include "indicators/bands/band_checks.h"
 #include "indicators/bands/sorted_deviations.h"
-#include "indicators/statistics/order_statistics.h"
+#include "indicators/common/order_statistics.h"
 
 namespace tolvex {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "indicator.h"
-#include "indicators/sorted_window.h"
+#include "indicators/common/sorted_window.h"
 
 namespace tolvex {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 
 #include "indicator.h"
-#include "indicators/bands/ols_line.h"
+#include "indicators/common/ols_line.h"
 #include "window.h"
 
 namespace tolvex {

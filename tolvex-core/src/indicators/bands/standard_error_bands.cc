@@ -1,7 +1,7 @@
 #include "indicators/bands/standard_error_bands.h"
 
 #include "indicators/bands/band_checks.h"
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 
 namespace tolvex {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "indicator.h"
-#include "indicators/bands/ols_line.h"
+#include "indicators/common/ols_line.h"
 #include "indicators/common/window_moments.h"
 #include "indicators/volatility/atr.h"
 #include "window.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "indicators/momentum/cci.h"
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 
 namespace tolvex {
 

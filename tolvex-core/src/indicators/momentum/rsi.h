@@ -1,26 +1,25 @@
+// Wilder's relative strength index of the close, 0 to 100.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/rsi_stage.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// Wilder's relative strength index of the close, 0 to 100.
-class Rsi final : public IndicatorEvaluator {
+class Rsi final : public CloseDriven<Rsi> {
  public:
-  static Result<Rsi, IndicatorError> create(std::size_t n);
+  static Result<Rsi, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Rsi(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return stage_.period() + 1; }
-
-  // The stage form for embedding types: one finite value in, the index out.
   std::optional<double> push(double x) { return stage_.push(x); }
-  std::size_t period() const { return stage_.period(); }
+  std::size_t warmup() const override { return stage_.period() + 1; }
 
  private:
   explicit Rsi(std::size_t n) : stage_(n) {}

@@ -1,33 +1,29 @@
+// Simple mean of the last n closes.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/sma_stage.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Simple mean of the last n closes.
-class Sma final : public IndicatorEvaluator {
+class Sma final : public CloseDriven<Sma> {
  public:
-  static Result<Sma, IndicatorError> create(std::size_t n);
-
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return win_.capacity(); }
-
-  // The stage form for embedding types: one finite value in, the mean out.
-  std::optional<double> push(double x) {
-    win_.push(x);
-    return win_.mean();
+  static Result<Sma, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Sma(n);
   }
-  std::size_t period() const { return win_.capacity(); }
+
+  std::optional<double> push(double x) { return stage_.push(x); }
+  std::size_t warmup() const override { return stage_.period(); }
 
  private:
-  explicit Sma(std::size_t n) : win_(n) {}
-  SumWindow win_;
+  explicit Sma(std::size_t n) : stage_(n) {}
+  SmaStage stage_;
 };
 
 }  // namespace tolvex

@@ -1,29 +1,29 @@
+// Ehlers' two-pole super smoother of the close.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/super_smoother_stage.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// Ehlers' two-pole super smoother of the close.
-class SuperSmoother final : public IndicatorEvaluator {
+class SuperSmoother final : public CloseDriven<SuperSmoother> {
  public:
-  static Result<SuperSmoother, IndicatorError> create(std::size_t n);
+  static Result<SuperSmoother, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return SuperSmoother(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x) { return stage_.push(x); }
   std::size_t warmup() const override { return 1; }
 
  private:
-  explicit SuperSmoother(std::size_t n);
-  double c1_, c2_, c3_;
-  std::size_t count_ = 0;
-  double prev_close_ = 0;
-  double filt1_ = 0;
-  double filt2_ = 0;
+  explicit SuperSmoother(std::size_t n) : stage_(n) {}
+  SuperSmootherStage stage_;
 };
 
 }  // namespace tolvex

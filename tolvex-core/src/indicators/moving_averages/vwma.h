@@ -1,37 +1,31 @@
+// Volume-weighted average of the last n closes; the plain mean when the
+// window traded no volume.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/vwma_stage.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Volume-weighted average of the last n closes; the plain mean when the
-// window traded no volume.
-class Vwma final : public IndicatorEvaluator {
+class Vwma final : public BarDriven<Vwma> {
  public:
-  static Result<Vwma, IndicatorError> create(std::size_t n);
+  static Result<Vwma, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Vwma(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return win_.capacity(); }
+  std::optional<double> push(const Candle& bar) { return stage_.push(bar.close, bar.volume); }
+  std::size_t warmup() const override { return stage_.period(); }
 
  private:
-  explicit Vwma(std::size_t n);
-  struct Pair {
-    double close = 0;
-    double volume = 0;
-  };
-  FifoWindow<Pair> win_;
-  double pv_sum_ = -0.0;
-  double v_sum_ = -0.0;
-  double c_sum_ = -0.0;
-  std::size_t pushes_ = 0;
-  // Pairs in the window with a non-zero volume.
-  std::size_t traded_ = 0;
+  explicit Vwma(std::size_t n) : stage_(n) {}
+  VwmaStage stage_;
 };
 
 }  // namespace tolvex

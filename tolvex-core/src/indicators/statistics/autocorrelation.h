@@ -6,7 +6,7 @@
 
 #include "errors.h"
 #include "indicator.h"
-#include "indicators/statistics/equal_run.h"
+#include "indicators/common/equal_run.h"
 #include "result.h"
 #include "window.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "indicators/common/least_squares.h"
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 
 namespace tolvex {
 

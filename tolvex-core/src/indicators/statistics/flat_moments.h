@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "indicators/common/window_moments.h"
-#include "indicators/statistics/equal_run.h"
+#include "indicators/common/equal_run.h"
 
 namespace tolvex {
 

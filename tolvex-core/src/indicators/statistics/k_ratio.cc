@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 
 namespace tolvex {
 

@@ -1,7 +1,7 @@
 #include "indicators/statistics/kurtosis.h"
 
 #include "indicators/common/non_negative.h"
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 
 namespace tolvex {
 

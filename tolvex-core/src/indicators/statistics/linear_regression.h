@@ -4,26 +4,26 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
-#include "indicators/statistics/regression_fit.h"
+#include "indicator_bases.h"
+#include "indicators/common/linear_regression_stage.h"
+#include "indicators/common/period_rules.h"
 #include "result.h"
 
 namespace tolvex {
 
-class LinearRegression final : public IndicatorEvaluator {
+class LinearRegression final : public CloseDriven<LinearRegression> {
  public:
-  static Result<LinearRegression, IndicatorError> create(std::size_t n);
+  static Result<LinearRegression, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_min_period(n, 2, "linear regression needs period >= 2"));
+    return LinearRegression(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return core_.period(); }
-  // Feeds one accepted close; the type's value once the window is full.
-  std::optional<double> push(double x);
+  std::optional<double> push(double x) { return stage_.push(x); }
+  std::size_t warmup() const override { return stage_.period(); }
 
  private:
-  explicit LinearRegression(std::size_t n);
-
-  RegressionFit core_;
+  explicit LinearRegression(std::size_t n) : stage_(n) {}
+  LinearRegressionStage stage_;
 };
 
 }  // namespace tolvex

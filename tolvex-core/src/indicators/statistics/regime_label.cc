@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "indicators/statistics/order_statistics.h"
+#include "indicators/common/order_statistics.h"
 
 namespace tolvex {
 

@@ -9,7 +9,7 @@
 #include "errors.h"
 #include "indicator.h"
 #include "indicators/common/log_return.h"
-#include "indicators/sorted_window.h"
+#include "indicators/common/sorted_window.h"
 #include "indicators/statistics/flat_moments.h"
 #include "result.h"
 

@@ -1,6 +1,6 @@
 #include "indicators/statistics/rolling_iqr.h"
 
-#include "indicators/statistics/order_statistics.h"
+#include "indicators/common/order_statistics.h"
 
 namespace tolvex {
 

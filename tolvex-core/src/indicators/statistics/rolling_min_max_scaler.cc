@@ -1,6 +1,6 @@
 #include "indicators/statistics/rolling_min_max_scaler.h"
 
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 #include "indicators/statistics/window_range.h"
 
 namespace tolvex {

@@ -6,7 +6,7 @@
 
 #include "errors.h"
 #include "indicator.h"
-#include "indicators/sorted_window.h"
+#include "indicators/common/sorted_window.h"
 #include "result.h"
 
 namespace tolvex {

@@ -7,7 +7,7 @@
 #include "errors.h"
 #include "indicator.h"
 #include "indicators/common/window_power_sums.h"
-#include "indicators/statistics/equal_run.h"
+#include "indicators/common/equal_run.h"
 #include "result.h"
 
 namespace tolvex {

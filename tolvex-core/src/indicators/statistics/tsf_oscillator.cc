@@ -1,6 +1,6 @@
 #include "indicators/statistics/tsf_oscillator.h"
 
-#include "indicators/statistics/period_rules.h"
+#include "indicators/common/period_rules.h"
 
 namespace tolvex {
 

@@ -7,7 +7,7 @@
 
 #include "errors.h"
 #include "indicator.h"
-#include "indicators/statistics/regression_fit.h"
+#include "indicators/common/regression_fit.h"
 #include "result.h"
 
 namespace tolvex {

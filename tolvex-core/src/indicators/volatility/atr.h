@@ -1,33 +1,30 @@
+// Wilder's average true range of period n; first value on bar n.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
-#include "indicators/common/true_range.h"
-#include "indicators/common/wilder_average.h"
+#include "indicator_bases.h"
+#include "indicators/common/atr_stage.h"
+#include "records.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// Wilder's average true range of period n; first value on bar n. Band and
-// stop types embed it and feed it validated bars through `push`.
-class Atr final : public IndicatorEvaluator {
+class Atr final : public BarDriven<Atr> {
  public:
-  static Result<Atr, IndicatorError> create(std::size_t n);
+  static Result<Atr, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Atr(n);
+  }
 
-  // Takes one validated bar; returns the average once n bars are in.
-  std::optional<double> push(const Candle& bar) { return avg_.push(tr_.push(bar)); }
-  std::optional<double> value() const { return avg_.value(); }
-
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return avg_.period(); }
+  std::optional<double> push(const Candle& bar) { return stage_.push(bar); }
+  std::size_t warmup() const override { return stage_.period(); }
 
  private:
-  explicit Atr(std::size_t n) : avg_(n) {}
-  TrueRangeStage tr_;
-  WilderAverage avg_;
+  explicit Atr(std::size_t n) : stage_(n) {}
+  AtrStage stage_;
 };
 
 }  // namespace tolvex

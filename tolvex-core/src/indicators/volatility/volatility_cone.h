@@ -7,7 +7,7 @@
 #include "indicator.h"
 #include "indicators/common/log_return.h"
 #include "indicators/common/window_moments.h"
-#include "indicators/sorted_window.h"
+#include "indicators/common/sorted_window.h"
 #include "result.h"
 
 namespace tolvex {

@@ -1,4 +1,4 @@
-#include "indicators/sorted_window.h"
+#include "indicators/common/sorted_window.h"
 
 #include <bit>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "indicators/common/least_squares.h"
-#include "indicators/statistics/equal_run.h"
+#include "indicators/common/equal_run.h"
 
 namespace tolvex {
 

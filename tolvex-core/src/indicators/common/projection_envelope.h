@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-#include "indicators/bands/ols_line.h"
+#include "indicators/common/ols_line.h"
 #include "records.h"
 #include "window.h"
 
