@@ -4,8 +4,7 @@
 //
 // Usage: indicator_bench [Name ...]   (no names: every registered type)
 //
-// Each type is built with its typical parameters from bench/params/*.inc
-// (types missing there get defaults by parameter kind), warmed up on a
+// Each type is built with the typical parameters of its registry row, warmed up on a
 // prefix of the series, then timed over 100,000 bars on the current core.
 // The timed loop runs with a replaced global operator new that counts
 // calls; the "allocs" column is that count and should be 0.
@@ -18,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +96,8 @@ constexpr std::size_t kTimedBars = 100000;
 constexpr std::size_t kRepeats = 5;
 
 std::vector<double> params_for(const IndicatorRow& row) {
-  if (const std::vector<double>* p = tolvex::sample::typical_params(row)) return *p;
-  return tolvex::sample::default_params(row);
+  const std::span<const double> p = row.typical.span();
+  return {p.begin(), p.end()};
 }
 
 std::string params_text(const std::vector<double>& p) {
@@ -189,10 +189,13 @@ class Baseline final : public tolvex::IndicatorEvaluator {
 };
 
 const IndicatorRow kBaselineRow{
-    "(baseline)", "", [](const tolvex::Params&) {
-      return tolvex::Result<tolvex::IndicatorBox, tolvex::IndicatorError>(
-          tolvex::IndicatorBox(std::make_unique<Baseline>()));
-    }};
+    .name = "(baseline)",
+    .factory = {"",
+                [](const tolvex::Params&) {
+                  return tolvex::Result<tolvex::IndicatorBox, tolvex::IndicatorError>(
+                      tolvex::IndicatorBox(std::make_unique<Baseline>()));
+                }},
+    .summary = "The harness's own cost."};
 
 bool wanted(std::string_view name, int argc, char** argv) {
   if (argc <= 1) return true;

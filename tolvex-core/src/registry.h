@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
-#include <initializer_list>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -47,10 +47,14 @@ class Params {
   // The accessor for a constructor argument of type A.
   template <class A>
   A get(std::size_t k) const {
-    if constexpr (std::is_same_v<A, std::size_t>) return usize(k);
-    else if constexpr (std::is_same_v<A, double>) return f64(k);
-    else if constexpr (std::is_same_v<A, int32_t>) return i32(k);
-    else return u32(k);
+    if constexpr (std::is_same_v<A, std::size_t>)
+      return usize(k);
+    else if constexpr (std::is_same_v<A, double>)
+      return f64(k);
+    else if constexpr (std::is_same_v<A, int32_t>)
+      return i32(k);
+    else
+      return u32(k);
   }
 
  private:
@@ -87,10 +91,14 @@ constexpr char kind_letter() {
   static_assert(std::is_same_v<A, std::size_t> || std::is_same_v<A, double> ||
                     std::is_same_v<A, int32_t> || std::is_same_v<A, uint32_t>,
                 "a factory parameter must be std::size_t, double, int32_t or uint32_t");
-  if constexpr (std::is_same_v<A, std::size_t>) return 'P';
-  else if constexpr (std::is_same_v<A, double>) return 'R';
-  else if constexpr (std::is_same_v<A, int32_t>) return 'I';
-  else return 'U';
+  if constexpr (std::is_same_v<A, std::size_t>)
+    return 'P';
+  else if constexpr (std::is_same_v<A, double>)
+    return 'R';
+  else if constexpr (std::is_same_v<A, int32_t>)
+    return 'I';
+  else
+    return 'U';
 }
 
 template <class... A>

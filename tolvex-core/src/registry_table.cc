@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "indicators/families.h"
 
 namespace tolvex {
@@ -11,13 +14,22 @@ std::span<const std::span<const IndicatorRow>> registry_families() {
 }
 
 const IndicatorRow* find_row(std::string_view name) {
+  // The rows are fixed at build time: index them once, as an immutable
+  // table, so that the engine's per-command lookups stay cheap.
+  static const std::vector<const IndicatorRow*> kByName = [] {
+    std::vector<const IndicatorRow*> rows;
+    for (std::span<const IndicatorRow> family : registry_families())
+      for (const IndicatorRow& row : family) rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](const IndicatorRow* a, const IndicatorRow* b) { return a->name < b->name; });
+    return rows;
+  }();
   name = resolve_alias(name);
-  for (std::span<const IndicatorRow> rows : registry_families()) {
-    for (const IndicatorRow& row : rows) {
-      if (row.name.size() == name.size() && row.name == name) return &row;
-    }
-  }
-  return nullptr;
+  auto it =
+      std::lower_bound(kByName.begin(), kByName.end(), name,
+                       [](const IndicatorRow* row, std::string_view n) { return row->name < n; });
+  if (it == kByName.end() || (*it)->name != name) return nullptr;
+  return *it;
 }
 
 BuildResult build_indicator(std::string_view name, std::span<const double> params) {

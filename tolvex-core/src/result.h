@@ -54,9 +54,9 @@ using Status = Result<Unit, E>;
 // Returns the error of a failed Result or Status from the enclosing
 // function, which must return a Result with the same error type:
 //   TOLVEX_TRY(check_period(n));
-#define TOLVEX_TRY(...)                                   \
-  do {                                                    \
-    if (auto tolvex_try_ = (__VA_ARGS__); !tolvex_try_) \
+#define TOLVEX_TRY(...)                                     \
+  do {                                                      \
+    if (auto tolvex_try_ = (__VA_ARGS__); !tolvex_try_)     \
       return ::tolvex::err(std::move(tolvex_try_).error()); \
   } while (false)
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "indicator_bases.h"
 #include "registry.h"
 
 namespace tolvex {
@@ -27,22 +28,31 @@ Result<IndicatorBox, IndicatorError> probe(std::vector<double> seen) {
 }
 
 const IndicatorRow kRows[] = {
-    {"Flat", "", [](const Params&) { return probe({}); }},
-    {"One", "P", [](const Params& p) { return probe({static_cast<double>(p.usize(0))}); }},
-    {"Mixed", "PRIU",
-     [](const Params& p) {
-       return probe({static_cast<double>(p.usize(0)), p.f64(1), static_cast<double>(p.i32(2)),
-                     static_cast<double>(p.u32(3))});
-     }},
-    {"MacdIndicator", "P",
-     [](const Params& p) -> Result<IndicatorBox, IndicatorError> {
-       if (p.usize(0) > 100) return err(IndicatorError::invalid_period("too long"));
-       return probe({});
-     }},
+    {.name = "Flat", .factory = {"", [](const Params&) { return probe({}); }}},
+    {.name = "One",
+     .factory = {"P", [](const Params& p) { return probe({static_cast<double>(p.usize(0))}); }}},
+    {.name = "Mixed",
+     .factory = {"PRIU",
+                 [](const Params& p) {
+                   return probe({static_cast<double>(p.usize(0)), p.f64(1),
+                                 static_cast<double>(p.i32(2)), static_cast<double>(p.u32(3))});
+                 }}},
+    {.name = "MacdIndicator",
+     .factory = {"P",
+                 [](const Params& p) -> Result<IndicatorBox, IndicatorError> {
+                   if (p.usize(0) > 100) return err(IndicatorError::invalid_period("too long"));
+                   return probe({});
+                 }}},
 };
 
 std::string error_of(std::string_view name, std::vector<double> params) {
   auto r = build_from(kRows, name, params);
+  return r.ok() ? "<built>" : to_string(r.error());
+}
+
+std::string error_of_rows(std::span<const IndicatorRow> rows, std::string_view name,
+                          std::vector<double> params) {
+  auto r = build_from(rows, name, params);
   return r.ok() ? "<built>" : to_string(r.error());
 }
 
@@ -127,6 +137,94 @@ TEST(Registry, AliasesResolveToTheLongNames) {
   EXPECT_EQ(error_of(resolve_alias("Macd"), {0}),
             "invalid parameters for indicator MacdIndicator: parameter #0 must be a positive "
             "integer, got 0");
+}
+
+// A type built through the factory: its parameter kinds are read off the
+// signature of `create`, and the close base applies the input rule.
+class Echo final : public CloseDriven<Echo> {
+ public:
+  static Result<Echo, IndicatorError> create(std::size_t n, double, int32_t, uint32_t) {
+    TOLVEX_TRY(n > 9 ? Status<IndicatorError>(err(IndicatorError::period_zero()))
+                     : Status<IndicatorError>(Unit{}));
+    return Echo();
+  }
+  std::optional<double> push(double x) { return x * 2; }
+  std::size_t warmup() const override { return 1; }
+};
+
+class Span final : public BarDriven<Span> {
+ public:
+  static Result<Span, IndicatorError> create() { return Span(); }
+  std::optional<double> push(const Candle& bar) { return bar.high - bar.low; }
+  std::size_t warmup() const override { return 1; }
+};
+
+static_assert(factory<&Echo::create>.kinds == "PRIU");
+static_assert(factory<&Span::create>.kinds.empty());
+
+constexpr IndicatorRow kGood[] = {
+    {.name = "Echo",
+     .factory = factory<&Echo::create>,
+     .param_names = "period gain shift count",
+     .typical = {3, 0.5, -1, 2},
+     .summary = "Twice the close."},
+    {.name = "Span", .factory = factory<&Span::create>, .reads = Input::Bar, .summary = "Range."},
+};
+static_assert(first_inconsistent_row(kGood) == std::string_view::npos);
+
+TEST(Rows, FactoryDecodesBySignatureAndPropagatesCreateFailures) {
+  auto built = build_from(kGood, "Echo", std::vector<double>{3, 0.5, -1, 2});
+  ASSERT_TRUE(built.ok());
+  EXPECT_EQ(error_of_rows(kGood, "Echo", {3, 0.5, 1.5, 2}),
+            "invalid parameters for indicator Echo: parameter #2 must be an i32, got 1.5");
+  EXPECT_EQ(error_of_rows(kGood, "Echo", {10, 0.5, 1, 2}),
+            "invalid parameters for indicator Echo: period must be greater than zero");
+}
+
+TEST(Rows, BasesApplyTheSharedInputRules) {
+  auto echo = build_from(kGood, "Echo", std::vector<double>{3, 0.5, -1, 2});
+  auto span = build_from(kGood, "Span", std::vector<double>{});
+  ASSERT_TRUE(echo.ok() && span.ok());
+  const Candle good{1, 10, 12, 9, 11, 100};
+  const Candle nan_close{2, 10, 12, 9, std::nan(""), 100};
+  const Candle inverted{3, 10, 8, 9, 11, 100};
+  auto feed = [](IndicatorEvaluator& e, const Candle& c) {
+    return e.update(IndicatorInput{{}, {}, c, {}, nullptr, nullptr});
+  };
+  EXPECT_EQ(feed(**echo, good), 22.0);
+  EXPECT_FALSE(feed(**echo, nan_close));
+  EXPECT_EQ(feed(**echo, inverted), 22.0);  // the close alone is finite
+  EXPECT_EQ(feed(**span, good), 3.0);
+  EXPECT_FALSE(feed(**span, nan_close));
+  EXPECT_FALSE(feed(**span, inverted));
+}
+
+TEST(Rows, ConsistencyRulesFindTheFirstBadRow) {
+  constexpr IndicatorRow kUnsorted[] = {kGood[1], kGood[0]};
+  constexpr IndicatorRow kNames[] = {{.name = "Echo",
+                                      .factory = factory<&Echo::create>,
+                                      .param_names = "period gain shift",
+                                      .typical = {3, 0.5, -1, 2},
+                                      .summary = "Twice the close."}};
+  constexpr IndicatorRow kTypical[] = {{.name = "Echo",
+                                        .factory = factory<&Echo::create>,
+                                        .param_names = "period gain shift count",
+                                        .typical = {3},
+                                        .summary = "Twice the close."}};
+  constexpr IndicatorRow kBoth[] = {{.name = "Span",
+                                     .factory = factory<&Span::create>,
+                                     .reads = Input::Close | Input::Bar,
+                                     .summary = "Range."}};
+  static_assert(first_inconsistent_row(kUnsorted) == 1);
+  static_assert(first_inconsistent_row(kNames) == 0);
+  static_assert(first_inconsistent_row(kTypical) == 0);
+  static_assert(first_inconsistent_row(kBoth) == 0);
+  static_assert(output_index(IndicatorRow{.outputs = "upper middle lower"}, "lower") == 2);
+  static_assert(output_index(IndicatorRow{.outputs = "upper middle"}, "mid") ==
+                std::string_view::npos);
+  static_assert(feed_class(Input::Bar | Input::Trades | Input::OrderBook) ==
+                FeedClass::TradesAndBooks);
+  SUCCEED();
 }
 
 }  // namespace

@@ -32,13 +32,18 @@ TEST(RegistryTable, NamesAreUniqueAndKindsValid) {
       EXPECT_TRUE(seen.insert(row.name).second) << row.name << " is registered twice";
       EXPECT_GE(row.name.size(), 2u) << row.name;
       EXPECT_LE(row.name.size(), 26u) << row.name;
-      EXPECT_LE(row.params.size(), kMaxParams) << row.name;
-      EXPECT_EQ(row.params.find_first_not_of("PRIU"), std::string_view::npos) << row.name;
+      EXPECT_LE(row.kinds().size(), kMaxParams) << row.name;
+      EXPECT_EQ(row.kinds().find_first_not_of("PRIU"), std::string_view::npos) << row.name;
+      EXPECT_EQ(find_row(row.name), &row) << row.name;
     }
   }
   // The aliases are resolved before lookup and have no rows of their own.
   EXPECT_EQ(seen.count("Macd"), 0u);
   EXPECT_EQ(seen.count("Bollinger"), 0u);
+  EXPECT_EQ(find_row("Macd"), find_row("MacdIndicator"));
+  EXPECT_EQ(find_row("Bollinger"), find_row("BollingerBands"));
+  for (const char* name : {"", "Sm", "sma", "Sma ", "MacdIndicatorX"})
+    EXPECT_EQ(find_row(name), nullptr);
 }
 
 TEST(RegistryTable, AliasesBehaveLikeTheirLongNames) {

@@ -14,8 +14,8 @@ namespace tolvex::screener {
 
 enum class FeedKind { Reference, Derivs, Books, Trades, TradesAndBooks, Sections };
 
-// The feed a type requires, or nothing for candle-only types (including
-// every name outside the fixed classification).
+// The feed a type requires, as its registry row declares it, or nothing for
+// candle-only types and unregistered names.
 std::optional<FeedKind> feed_kind_of(std::string_view type_name);
 
 // "reference", "derivs", "books", "trades", "trades and books", "sections".

@@ -4,6 +4,8 @@
 #include <map>
 #include <type_traits>
 
+#include "registry.h"
+
 namespace tolvex::screener {
 
 namespace {
@@ -97,7 +99,13 @@ class Compiler {
     const bool known =
         std::any_of(it->fields.begin(), it->fields.end(),
                     [&](const EvaluatorPlan::Field& f) { return f.name == *ind.field; });
-    if (!known) it->fields.push_back({*ind.field, slot});
+    if (!known) {
+      // Output order is fixed per type, so the name is resolved to its
+      // position once here; a name the type does not publish is never set.
+      const IndicatorRow* row = find_row(ind.name);
+      const std::size_t index = row ? output_index(*row, *ind.field) : EvaluatorPlan::kNoOutput;
+      it->fields.push_back({*ind.field, slot, index});
+    }
     return slot;
   }
 

@@ -8,6 +8,7 @@
 // outlive them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,9 +68,12 @@ struct CondNode {
 // One distinct indicator: built once per symbol, written into `slot`, and
 // the named outputs that the specification reads written into theirs.
 struct EvaluatorPlan {
+  static constexpr std::size_t kNoOutput = static_cast<std::size_t>(-1);
   struct Field {
     std::string name;
     std::uint32_t slot = 0;
+    // Position among the type's declared outputs, or kNoOutput.
+    std::size_t index = kNoOutput;
   };
   std::string label;  // without field, e.g. "BollingerBands(20,2)"
   std::string name;

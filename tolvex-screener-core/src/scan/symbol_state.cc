@@ -47,17 +47,11 @@ void SymbolState::step(const IndicatorInput& input) {
     const EvaluatorPlan& plan = program_->evaluators[k];
     values[plan.slot] = *v;
     present[plan.slot] = 1;
-    if (plan.fields.empty()) continue;
-    const OutputList outputs = evaluators_[k]->fields();
     for (const EvaluatorPlan::Field& f : plan.fields) {
-      // From the back: with a repeated name the later output wins.
-      for (std::size_t j = outputs.size(); j-- > 0;) {
-        if (outputs[j].name == f.name) {
-          values[f.slot] = outputs[j].value;
-          present[f.slot] = 1;
-          break;
-        }
-      }
+      const std::optional<double> field = evaluators_[k]->field(f.index);
+      if (!field) continue;
+      values[f.slot] = *field;
+      present[f.slot] = 1;
     }
   }
   ++steps_;

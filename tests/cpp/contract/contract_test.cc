@@ -1,0 +1,344 @@
+// The contract every registered type keeps, checked over every registry row
+// with its typical parameters: what the row declares (outputs, inputs,
+// warm-up) is what the evaluator does, bad input changes nothing, the
+// steady state never allocates, and a series that turns flat settles
+// instead of amplifying rounding residue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "registry.h"
+#include "sample_market.h"
+
+namespace {
+
+// Heap calls are counted only while a test asks for it; operator new is
+// process-wide, so the probe has to be too.
+std::atomic<bool> g_counting{false};
+std::atomic<std::uint64_t> g_allocations{0};
+
+void* counted(std::size_t size) {
+  if (g_counting.load(std::memory_order_relaxed))
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return counted(size);
+}
+void* operator new[](std::size_t size) {
+  return counted(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace tolvex {
+namespace {
+
+// One step as the test owns it: the bar and which side feeds are present.
+struct Step {
+  Candle bar;
+  std::size_t pool = 0;  // index into the market's side-feed pool
+  bool reference = true, deriv = true, books = true, trades = true, sections = true;
+};
+
+struct Observed {
+  std::optional<double> value;
+  std::vector<NamedOutput> fields;
+};
+
+class Fixture {
+ public:
+  Fixture() : market_(shape()) {}
+
+  // `n` steps of the random walk with every side feed.
+  std::vector<Step> moving(std::size_t n) {
+    market_.grow(n);
+    std::vector<Step> steps(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      steps[i].bar = market_.bars[i];
+      steps[i].pool = i;
+    }
+    return steps;
+  }
+
+  std::vector<Observed> run(IndicatorEvaluator& ev, const std::vector<Step>& steps) const {
+    std::vector<Observed> out;
+    out.reserve(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      Observed o;
+      o.value = ev.update(input(steps[i]));
+      for (const NamedOutput& f : ev.fields()) o.fields.push_back(f);
+      out.push_back(std::move(o));
+    }
+    return out;
+  }
+
+  IndicatorInput input(const Step& s) const {
+    const std::size_t k = s.pool % market_.deriv.size();
+    const std::size_t r = std::min(s.pool, market_.reference.size() - 1);
+    return IndicatorInput{
+        s.reference ? std::optional<double>(market_.reference[r]) : std::nullopt,
+        s.deriv ? std::optional<DerivativesTick>(market_.deriv[k]) : std::nullopt,
+        s.bar,
+        s.trades ? std::span<const TradePrint>(market_.trades[k]) : std::span<const TradePrint>(),
+        s.books ? &market_.books[k] : nullptr,
+        s.sections ? &market_.sections[k] : nullptr};
+  }
+
+ private:
+  static sample::Shape shape() {
+    sample::Shape s;
+    s.seed = 11;
+    s.first_time = 1704067200000;
+    s.bar_ms = 86400000;
+    s.step = 0.04;
+    s.wick = 0.01;
+    s.pool = 64;
+    return s;
+  }
+  sample::Market market_;
+};
+
+bool same(const std::optional<double>& a, const std::optional<double>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  return std::memcmp(&*a, &*b, sizeof(double)) == 0;
+}
+
+bool same(const Observed& a, const Observed& b) {
+  if (!same(a.value, b.value) || a.fields.size() != b.fields.size()) return false;
+  for (std::size_t k = 0; k < a.fields.size(); ++k)
+    if (a.fields[k].name != b.fields[k].name ||
+        std::memcmp(&a.fields[k].value, &b.fields[k].value, sizeof(double)) != 0)
+      return false;
+  return true;
+}
+
+bool has_side_feed(const IndicatorRow& row) {
+  return feed_class(row.reads) != FeedClass::None;
+}
+
+std::vector<const IndicatorRow*> all_rows() {
+  std::vector<const IndicatorRow*> rows;
+  for (std::span<const IndicatorRow> family : registry_families())
+    for (const IndicatorRow& row : family) rows.push_back(&row);
+  return rows;
+}
+
+class Contract : public ::testing::TestWithParam<const IndicatorRow*> {
+ protected:
+  const IndicatorRow& row() const { return *GetParam(); }
+
+  IndicatorBox build() const {
+    BuildResult built = build_from_row(row(), row().typical.span());
+    if (!built) {
+      ADD_FAILURE() << "typical parameters rejected: " << to_string(built.error());
+      return nullptr;
+    }
+    return std::move(built).value();
+  }
+
+  // Long enough to warm up and then run for a while.
+  std::size_t length(const IndicatorEvaluator& ev) const {
+    return std::max<std::size_t>(3 * ev.warmup() + 200, 400);
+  }
+
+  Fixture fixture_;
+};
+
+TEST_P(Contract, OutputsAreWhatTheRowDeclares) {
+  IndicatorBox ev = build();
+  ASSERT_TRUE(ev);
+  const std::size_t declared = word_count(row().outputs);
+  const std::vector<Observed> seen = fixture_.run(*ev, fixture_.moving(length(*ev)));
+  bool any = false;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (!any && !seen[i].value) {
+      ASSERT_TRUE(seen[i].fields.empty()) << "fields before the first value, step " << i;
+      continue;
+    }
+    any = true;
+    ASSERT_EQ(seen[i].fields.size(), declared) << "step " << i;
+    for (std::size_t k = 0; k < declared; ++k)
+      ASSERT_EQ(seen[i].fields[k].name, word_at(row().outputs, k)) << "output " << k;
+    if (seen[i].value && declared > 0) {
+      ASSERT_TRUE(same(seen[i].value, seen[i].fields[0].value)) << "primary, step " << i;
+    }
+  }
+  ASSERT_TRUE(any) << "no value over " << seen.size() << " steps";
+  // The in-place read the engine uses agrees with the list.
+  for (std::size_t k = 0; k < declared; ++k)
+    EXPECT_TRUE(same(ev->field(k), seen.back().fields[k].value)) << "field(" << k << ")";
+  EXPECT_FALSE(ev->field(declared).has_value());
+}
+
+TEST_P(Contract, FirstValueComesAtTheDeclaredWarmup) {
+  if (row().flags & kNominalWarmup) GTEST_SKIP() << "nominal warm-up";
+  IndicatorBox ev = build();
+  ASSERT_TRUE(ev);
+  const std::vector<Observed> seen = fixture_.run(*ev, fixture_.moving(length(*ev)));
+  auto first = std::find_if(seen.begin(), seen.end(), [](const Observed& o) { return o.value; });
+  ASSERT_NE(first, seen.end());
+  EXPECT_EQ(static_cast<std::size_t>(first - seen.begin()) + 1, ev->warmup());
+}
+
+// A step the type must ignore: a non-finite close, an invalid bar, or the
+// absence of the side feed it cannot do without.
+std::optional<Step> unusable(const IndicatorRow& row, Step s) {
+  if (row.reads.has(Input::Close)) {
+    s.bar.close = std::nan("");
+  } else if (row.reads.has(Input::Bar)) {
+    s.bar.high = s.bar.low - 1;
+  } else if (row.reads.has(Input::Reference)) {
+    s.reference = false;
+  } else if (row.reads.has(Input::Derivatives)) {
+    s.deriv = false;
+  } else if (row.reads.has(Input::OrderBook)) {
+    s.books = false;
+  } else if (row.reads.has(Input::CrossSection)) {
+    s.sections = false;
+  } else {
+    return std::nullopt;  // an empty trade list is an ordinary step
+  }
+  return s;
+}
+
+TEST_P(Contract, UnusableStepChangesNothing) {
+  IndicatorBox probe = build();
+  ASSERT_TRUE(probe);
+  std::vector<Step> clean = fixture_.moving(length(*probe));
+  // Once before the first value and once well after it.
+  for (std::size_t at : {probe->warmup() / 2, probe->warmup() + 7}) {
+    std::optional<Step> bad = unusable(row(), clean[at]);
+    if (!bad) GTEST_SKIP() << "no unusable step for this input";
+    std::vector<Step> dirty = clean;
+    dirty.insert(dirty.begin() + static_cast<std::ptrdiff_t>(at), *bad);
+    IndicatorBox a = build(), b = build();
+    const std::vector<Observed> want = fixture_.run(*a, clean);
+    const std::vector<Observed> got = fixture_.run(*b, dirty);
+    EXPECT_FALSE(got[at].value) << "a value on the unusable step " << at;
+    for (std::size_t i = at + 1; i < got.size(); ++i)
+      ASSERT_TRUE(same(got[i].value, want[i - 1].value) &&
+                  (!got[i].value || same(got[i], want[i - 1])))
+          << "step " << i << " after an unusable step at " << at;
+  }
+}
+
+TEST_P(Contract, ReadsWhatTheRowDeclares) {
+  IndicatorBox probe = build();
+  ASSERT_TRUE(probe);
+  std::vector<Step> steps = fixture_.moving(length(*probe));
+  IndicatorBox ref = build();
+  const std::vector<Observed> want = fixture_.run(*ref, steps);
+  // Side feeds the row does not declare are never needed.
+  std::vector<Step> bare = steps;
+  for (Step& s : bare) {
+    s.reference = row().reads.has(Input::Reference);
+    s.deriv = row().reads.has(Input::Derivatives);
+    s.books = row().reads.has(Input::OrderBook);
+    s.trades = row().reads.has(Input::Trades);
+    s.sections = row().reads.has(Input::CrossSection);
+  }
+  // A type that reads the close alone ignores the rest of the bar.
+  if (row().reads.has(Input::Close)) {
+    for (Step& s : bare) {
+      s.bar.open = s.bar.close;
+      s.bar.high = s.bar.close * 1.5;
+      s.bar.low = s.bar.close * 0.5;
+      s.bar.volume = 7;
+      s.bar.time = 0;
+    }
+  }
+  IndicatorBox ev = build();
+  const std::vector<Observed> got = fixture_.run(*ev, bare);
+  for (std::size_t i = 0; i < got.size(); ++i)
+    ASSERT_TRUE(same(got[i], want[i])) << "step " << i << " depends on input it does not declare";
+  // And a declared side feed is one it cannot step without.
+  if (has_side_feed(row()) && feed_class(row().reads) != FeedClass::Trades) {
+    std::vector<Step> starved = steps;
+    for (Step& s : starved) s = *unusable(row(), s);
+    IndicatorBox st = build();
+    for (const Observed& o : fixture_.run(*st, starved)) ASSERT_FALSE(o.value);
+  }
+}
+
+TEST_P(Contract, SteadyStateNeverAllocates) {
+  IndicatorBox ev = build();
+  ASSERT_TRUE(ev);
+  const std::size_t warm = length(*ev);
+  std::vector<Step> steps = fixture_.moving(warm + 500);
+  std::vector<IndicatorInput> inputs;
+  for (const Step& s : steps) inputs.push_back(fixture_.input(s));
+  for (std::size_t i = 0; i < warm; ++i) (void)ev->update(inputs[i]);
+  g_allocations.store(0);
+  g_counting.store(true);
+  for (std::size_t i = warm; i < inputs.size(); ++i) (void)ev->update(inputs[i]);
+  g_counting.store(false);
+  EXPECT_EQ(g_allocations.load(), 0u);
+}
+
+TEST_P(Contract, FlatSeriesSettles) {
+  if (has_side_feed(row())) GTEST_SKIP() << "side feeds keep moving";
+  IndicatorBox ev = build();
+  ASSERT_TRUE(ev);
+  const std::size_t moving = length(*ev);
+  const std::size_t flat = std::max<std::size_t>(4 * ev->warmup(), 600);
+  std::vector<Step> steps = fixture_.moving(moving);
+  Step last = steps.back();
+  const double c = last.bar.close;
+  for (std::size_t i = 0; i < flat; ++i) {
+    last.bar = Candle{last.bar.time + 86400000, c, c, c, c, 5000};
+    steps.push_back(last);
+  }
+  const std::vector<Observed> seen = fixture_.run(*ev, steps);
+  // Over the last steps, once the window holds only the flat price, each
+  // output moves by no more than rounding noise at its own scale.
+  constexpr std::size_t kTail = 50;
+  for (std::size_t i = seen.size() - kTail; i < seen.size(); ++i) {
+    const Observed& a = seen[i - 1];
+    const Observed& b = seen[i];
+    ASSERT_EQ(a.value.has_value(), b.value.has_value()) << "value comes and goes, step " << i;
+    if (!b.value) continue;
+    auto close = [](double x, double y) {
+      if (std::isnan(x) && std::isnan(y)) return true;
+      return std::fabs(x - y) <= 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y)});
+    };
+    ASSERT_TRUE(close(*a.value, *b.value))
+        << "value swings " << *a.value << " -> " << *b.value << " at flat step " << i;
+    for (std::size_t k = 0; k < b.fields.size() && k < a.fields.size(); ++k)
+      ASSERT_TRUE(close(a.fields[k].value, b.fields[k].value))
+          << b.fields[k].name << " swings " << a.fields[k].value << " -> " << b.fields[k].value
+          << " at flat step " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, Contract, ::testing::ValuesIn(all_rows()),
+                         [](const ::testing::TestParamInfo<const IndicatorRow*>& info) {
+                           return std::string(info.param->name);
+                         });
+
+}  // namespace
+}  // namespace tolvex
