@@ -2,7 +2,8 @@
 # The whole test suite: builds and runs the C++ tests, then installs the
 # package into a private virtual environment and runs the Python tests.
 # Sets up what it needs through pip; GoogleTest comes from apt (installed
-# here when missing and running as root).
+# here when missing and running as root). TOLVEX_WERROR=ON turns compiler
+# warnings into errors, as CI does.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -59,7 +60,8 @@ if [ "${#needs[@]}" -gt 0 ]; then
 fi
 
 log "C++ build ($build)"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVEX_BUILD_TESTS=ON
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVEX_BUILD_TESTS=ON \
+  -DTOLVEX_WERROR="${TOLVEX_WERROR:-OFF}"
 cmake --build "$build" -j2
 
 # Both suites run even when the first fails, so one run reports everything.

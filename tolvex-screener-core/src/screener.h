@@ -12,7 +12,9 @@
 
 namespace tolvex::screener {
 
-inline constexpr std::string_view kVersion = "0.3.0";
+// The package version, which the build reads from pyproject.toml: the one
+// place it is written.
+inline constexpr std::string_view kVersion = TOLVEX_VERSION;
 
 class Screener {
  public:

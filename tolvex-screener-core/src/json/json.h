@@ -61,13 +61,17 @@ class Value {
   enum class Type : std::uint8_t { kNull, kBool, kNumber, kString, kArray, kObject };
 
   Value() = default;
-  static Value null() { return Value(); }
+  static Value null();
   static Value boolean(bool b);
   static Value number(Number n);
   static Value number(double d);
   static Value string(std::string s);
-  static Value array(std::vector<Value> items = {});
-  static Value object(std::vector<Member> members = {});
+  // Member is still incomplete here, and a default argument would need its
+  // destructor: the empty array and object have overloads of their own.
+  static Value array();
+  static Value array(std::vector<Value> items);
+  static Value object();
+  static Value object(std::vector<Member> members);
 
   Type type() const { return type_; }
   bool is_null() const { return type_ == Type::kNull; }
@@ -115,6 +119,10 @@ struct Member {
   std::string key;
   Value value;
 };
+
+inline Value Value::null() {
+  return Value();
+}
 
 // Parses the whole text as one value; only space, tab, LF and CR may
 // surround it.

@@ -41,6 +41,14 @@ Value Value::array(std::vector<Value> items) {
   return v;
 }
 
+Value Value::array() {
+  return array(std::vector<Value>());
+}
+
+Value Value::object() {
+  return object(std::vector<Member>());
+}
+
 Value Value::object(std::vector<Member> members) {
   Value v;
   v.type_ = Type::kObject;
