@@ -3,16 +3,28 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/bands/band_checks.h"
 #include "indicators/bands/bollinger_core.h"
+#include "result.h"
 
 namespace tolvex {
 
-class BollingerBands final : public MultiOutputEvaluator {
+class BollingerBands final : public CloseDriven<BollingerBands, MultiOutputEvaluator> {
  public:
-  static Result<BollingerBands, IndicatorError> create(std::size_t n, double k);
-  std::optional<double> update(const IndicatorInput& in) override;
+  static Result<BollingerBands, IndicatorError> create(std::size_t n, double k) {
+    TOLVEX_TRY(check_period_multiplier(n, k));
+    return BollingerBands(n, k);
+  }
+
+  std::optional<double> push(double close) {
+    auto b = core_.push(close);
+    if (!b) return std::nullopt;
+    return publish(
+        {{"upper", b->upper}, {"middle", b->middle}, {"lower", b->lower}, {"stddev", b->sd}});
+  }
   std::size_t warmup() const override { return core_.period(); }
 
  private:

@@ -9,17 +9,15 @@
 namespace tolvex {
 
 Result<BomarBands, IndicatorError> BomarBands::create(std::size_t n, double q) {
-  if (auto s = check_period(n); !s) return err(s.error());
+  TOLVEX_TRY(check_period(n));
   if (!(std::isfinite(q) && q > 0 && q <= 1))
     return err(IndicatorError::invalid_parameter(
         "bomar bands coverage must be a finite value in (0.0, 1.0]"));
   return BomarBands(n, q);
 }
 
-std::optional<double> BomarBands::update(const IndicatorInput& in) {
-  auto close = finite_close(in);
-  if (!close) return std::nullopt;
-  window_.push(*close);
+std::optional<double> BomarBands::push(double close) {
+  window_.push(close);
   if (!window_.is_full()) return std::nullopt;
 
   // Summed afresh from the window on every step, so no drift accumulates.

@@ -3,17 +3,19 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/sorted_window.h"
+#include "result.h"
 
 namespace tolvex {
 
-class BomarBands final : public MultiOutputEvaluator {
+class BomarBands final : public CloseDriven<BomarBands, MultiOutputEvaluator> {
  public:
   static Result<BomarBands, IndicatorError> create(std::size_t n, double q);
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double close);
   std::size_t warmup() const override { return window_.window(); }
 
  private:

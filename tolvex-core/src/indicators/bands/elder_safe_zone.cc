@@ -7,7 +7,7 @@
 namespace tolvex {
 
 Result<ElderSafeZone, IndicatorError> ElderSafeZone::create(std::size_t n, double m) {
-  if (auto s = check_period_multiplier(n, m); !s) return err(s.error());
+  TOLVEX_TRY(check_period_multiplier(n, m));
   return ElderSafeZone(n, m);
 }
 
@@ -22,32 +22,30 @@ void ElderSafeZone::Penetrations::push(double x) {
   if (x > 0) ++positive;
 }
 
-std::optional<double> ElderSafeZone::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
+std::optional<double> ElderSafeZone::push(const Candle& bar) {
   if (!prev_) {
     prev_ = bar;
     return std::nullopt;
   }
-  down_.push(std::max(prev_->low - bar->low, 0.0));
-  up_.push(std::max(bar->high - prev_->high, 0.0));
+  down_.push(std::max(prev_->low - bar.low, 0.0));
+  up_.push(std::max(bar.high - prev_->high, 0.0));
   prev_ = bar;
   if (!down_.values.is_full()) return std::nullopt;
 
-  double long_stop = bar->low - m_ * down_.average();
-  double short_stop = bar->high + m_ * up_.average();
+  double long_stop = bar.low - m_ * down_.average();
+  double short_stop = bar.high + m_ * up_.average();
   if (direction_ == 0) {
     direction_ = 1;
     stop_ = long_stop;
   } else if (direction_ > 0) {
     stop_ = std::max(stop_, long_stop);
-    if (bar->close < stop_) {
+    if (bar.close < stop_) {
       direction_ = -1;
       stop_ = short_stop;
     }
   } else {
     stop_ = std::min(stop_, short_stop);
-    if (bar->close > stop_) {
+    if (bar.close > stop_) {
       direction_ = 1;
       stop_ = long_stop;
     }

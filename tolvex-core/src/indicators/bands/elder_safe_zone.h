@@ -7,15 +7,17 @@
 #include <cstddef>
 #include <optional>
 
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "records.h"
+#include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-class ElderSafeZone final : public MultiOutputEvaluator {
+class ElderSafeZone final : public BarDriven<ElderSafeZone, MultiOutputEvaluator> {
  public:
   static Result<ElderSafeZone, IndicatorError> create(std::size_t n, double m);
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return down_.values.capacity() + 1; }
 
  private:

@@ -3,15 +3,13 @@
 namespace tolvex {
 
 Result<FractalChaosBands, IndicatorError> FractalChaosBands::create(std::size_t n) {
-  if (auto s = check_period(n); !s) return err(s.error());
+  TOLVEX_TRY(check_period(n));
   return FractalChaosBands(n);
 }
 
-std::optional<double> FractalChaosBands::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
-  highs_.push(bar->high);
-  lows_.push(bar->low);
+std::optional<double> FractalChaosBands::push(const Candle& bar) {
+  highs_.push(bar.high);
+  lows_.push(bar.low);
   if (!highs_.is_full()) return std::nullopt;
 
   double centre_high = highs_[n_];

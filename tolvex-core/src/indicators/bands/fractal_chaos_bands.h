@@ -6,15 +6,17 @@
 #include <cstddef>
 #include <optional>
 
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "records.h"
+#include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-class FractalChaosBands final : public MultiOutputEvaluator {
+class FractalChaosBands final : public BarDriven<FractalChaosBands, MultiOutputEvaluator> {
  public:
   static Result<FractalChaosBands, IndicatorError> create(std::size_t n);
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return highs_.capacity(); }
 
  private:

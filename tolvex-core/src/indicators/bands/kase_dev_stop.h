@@ -7,15 +7,17 @@
 #include <cstddef>
 #include <optional>
 
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/window_moments.h"
+#include "records.h"
+#include "result.h"
 
 namespace tolvex {
 
-class KaseDevStop final : public MultiOutputEvaluator {
+class KaseDevStop final : public BarDriven<KaseDevStop, MultiOutputEvaluator> {
  public:
   static Result<KaseDevStop, IndicatorError> create(std::size_t n, double m);
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return ranges_.capacity() + 1; }
 
  private:

@@ -7,14 +7,12 @@
 namespace tolvex {
 
 Result<MedianChannel, IndicatorError> MedianChannel::create(std::size_t n, double m) {
-  if (auto s = check_period_multiplier(n, m); !s) return err(s.error());
+  TOLVEX_TRY(check_period_multiplier(n, m));
   return MedianChannel(n, m);
 }
 
-std::optional<double> MedianChannel::update(const IndicatorInput& in) {
-  auto close = finite_close(in);
-  if (!close) return std::nullopt;
-  window_.push(*close);
+std::optional<double> MedianChannel::push(double close) {
+  window_.push(close);
   if (!window_.is_full()) return std::nullopt;
   const auto& d = window_.sorted();
   double median = interpolated_quantile(d, 0.5);

@@ -3,17 +3,19 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/sorted_window.h"
+#include "result.h"
 
 namespace tolvex {
 
-class MedianChannel final : public MultiOutputEvaluator {
+class MedianChannel final : public CloseDriven<MedianChannel, MultiOutputEvaluator> {
  public:
   static Result<MedianChannel, IndicatorError> create(std::size_t n, double m);
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double close);
   std::size_t warmup() const override { return window_.window(); }
 
  private:

@@ -8,23 +8,18 @@
 namespace tolvex {
 
 Result<TtmSqueeze, IndicatorError> TtmSqueeze::create(std::size_t n, double k_bb, double k_kc) {
-  if (auto s = check_min_period(n, 2, "TTM squeeze needs period >= 2 for the momentum regression");
-      !s)
-    return err(s.error());
-  if (auto s = check_multiplier(k_bb); !s) return err(s.error());
-  if (auto s = check_multiplier(k_kc); !s) return err(s.error());
+  TOLVEX_TRY(check_min_period(n, 2, "TTM squeeze needs period >= 2 for the momentum regression"));
+  TOLVEX_TRY(check_multiplier(k_bb));
+  TOLVEX_TRY(check_multiplier(k_kc));
   return TtmSqueeze(n, k_bb, k_kc);
 }
 
-std::optional<double> TtmSqueeze::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
-  highs_.push(bar->high);
-  lows_.push(bar->low);
-  closes_.push(bar->close);
-  sma_.push(bar->close);
-  auto atr = atr_.push(*bar);
-  auto sma = sma_.mean();
+std::optional<double> TtmSqueeze::push(const Candle& bar) {
+  highs_.push(bar.high);
+  lows_.push(bar.low);
+  closes_.push(bar.close);
+  auto sma = sma_.push(bar.close);
+  auto atr = atr_.push(bar);
   if (!closes_.is_full() || !sma || !atr) return std::nullopt;
 
   double mean = closes_.mean();

@@ -5,37 +5,34 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/atr_stage.h"
 #include "indicators/common/ols_line.h"
+#include "indicators/common/sma_stage.h"
 #include "indicators/common/window_moments.h"
-#include "indicators/volatility/atr.h"
+#include "records.h"
+#include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-class TtmSqueeze final : public MultiOutputEvaluator {
+class TtmSqueeze final : public BarDriven<TtmSqueeze, MultiOutputEvaluator> {
  public:
   static Result<TtmSqueeze, IndicatorError> create(std::size_t n, double k_bb, double k_kc);
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return sma_.capacity(); }
+  std::optional<double> push(const Candle& bar);
+  std::size_t warmup() const override { return sma_.period(); }
 
  private:
   TtmSqueeze(std::size_t n, double k_bb, double k_kc)
-      : highs_(n),
-        lows_(n),
-        closes_(n),
-        sma_(n),
-        atr_(Atr::create(n).value()),
-        line_(n),
-        k_bb_(k_bb),
-        k_kc_(k_kc) {}
+      : highs_(n), lows_(n), closes_(n), sma_(n), atr_(n), line_(n), k_bb_(k_bb), k_kc_(k_kc) {}
 
   FifoWindow<double> highs_;
   FifoWindow<double> lows_;
   WindowMoments closes_;  // also the close window of the regression
-  SumWindow sma_;
-  Atr atr_;
+  SmaStage sma_;
+  AtrStage atr_;
   OlsLine line_;
   double k_bb_;
   double k_kc_;

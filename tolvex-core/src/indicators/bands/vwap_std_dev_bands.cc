@@ -8,19 +8,17 @@
 namespace tolvex {
 
 Result<VwapStdDevBands, IndicatorError> VwapStdDevBands::create(double k) {
-  if (auto s = check_multiplier(k); !s) return err(s.error());
+  TOLVEX_TRY(check_multiplier(k));
   return VwapStdDevBands(k);
 }
 
-std::optional<double> VwapStdDevBands::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
-  double tp = (bar->high + bar->low + bar->close) / 3;
+std::optional<double> VwapStdDevBands::push(const Candle& bar) {
+  double tp = (bar.high + bar.low + bar.close) / 3;
   if (!shift_) shift_ = tp;
   double d = tp - *shift_;
-  volume_ += bar->volume;
-  weighted_ += bar->volume * d;
-  weighted_sq_ += bar->volume * (d * d);
+  volume_ += bar.volume;
+  weighted_ += bar.volume * d;
+  weighted_sq_ += bar.volume * (d * d);
   if (volume_ == 0) return std::nullopt;
   double a = weighted_ / volume_;
   double vwap = *shift_ + a;

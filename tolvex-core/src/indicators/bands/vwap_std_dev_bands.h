@@ -7,14 +7,16 @@
 #include <cstddef>
 #include <optional>
 
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "records.h"
+#include "result.h"
 
 namespace tolvex {
 
-class VwapStdDevBands final : public MultiOutputEvaluator {
+class VwapStdDevBands final : public BarDriven<VwapStdDevBands, MultiOutputEvaluator> {
  public:
   static Result<VwapStdDevBands, IndicatorError> create(double k);
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return 1; }
 
  private:

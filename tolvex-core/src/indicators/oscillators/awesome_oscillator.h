@@ -1,3 +1,4 @@
+// Awesome oscillator: fast mean minus slow mean of the bar midpoint.
 #pragma once
 
 #include <cstddef>
@@ -5,39 +6,57 @@
 
 #include "errors.h"
 #include "indicator.h"
-#include "indicators/moving_averages/sma.h"
+#include "indicator_bases.h"
+#include "indicators/common/sma_stage.h"
+#include "records.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// Awesome oscillator: fast mean minus slow mean of the bar midpoint. Also
-// the stage of the awesome histogram and the accelerator oscillator.
-class AwesomeOscillator final : public IndicatorEvaluator {
+// The oscillator as a stage, shared by the awesome histogram and the
+// accelerator oscillator.
+class AwesomeStage {
  public:
-  static Result<AwesomeOscillator, IndicatorError> create(std::size_t fast, std::size_t slow);
-  // The rules shared by the family: every period non-zero, fast below slow,
+  AwesomeStage(std::size_t fast, std::size_t slow) : fast_(fast), slow_(slow) {}
+
+  // The rules of the three types: every period non-zero, fast below slow,
   // then the window limit. `extra` is the third period of the derived types.
-  static Status<IndicatorError> check(std::size_t fast, std::size_t slow, std::size_t extra = 1);
+  static Status<IndicatorError> check(std::size_t fast, std::size_t slow, std::size_t extra = 1) {
+    if (fast == 0 || slow == 0 || extra == 0) return err(IndicatorError::period_zero());
+    if (fast >= slow)
+      return err(IndicatorError::invalid_period("AO fast period must be strictly less than slow"));
+    for (std::size_t n : {fast, slow, extra}) TOLVEX_TRY(check_period(n));
+    return Unit{};
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return slow_.period(); }
-
-  // One bar midpoint in, the oscillator once both means exist.
-  std::optional<double> push(double mid) {
+  // Feeds one validated bar; the oscillator once both means exist.
+  std::optional<double> push(const Candle& bar) {
+    double mid = midpoint(bar.high, bar.low);
     auto f = fast_.push(mid);
     auto s = slow_.push(mid);
     if (!f || !s) return std::nullopt;
     return *f - *s;
   }
-  // The oscillator of a bar, or nothing when the bar is invalid.
-  std::optional<double> push_bar(const IndicatorInput& in) {
-    if (!in.candle.is_valid()) return std::nullopt;
-    return push(midpoint(in.candle.high, in.candle.low));
-  }
+  std::size_t warmup() const { return slow_.period(); }
 
  private:
-  AwesomeOscillator(Sma fast, Sma slow) : fast_(std::move(fast)), slow_(std::move(slow)) {}
-  Sma fast_, slow_;
+  SmaStage fast_, slow_;
+};
+
+class AwesomeOscillator final : public BarDriven<AwesomeOscillator> {
+ public:
+  static Result<AwesomeOscillator, IndicatorError> create(std::size_t fast, std::size_t slow) {
+    TOLVEX_TRY(AwesomeStage::check(fast, slow));
+    return AwesomeOscillator(fast, slow);
+  }
+
+  std::optional<double> push(const Candle& bar) { return stage_.push(bar); }
+  std::size_t warmup() const override { return stage_.warmup(); }
+
+ private:
+  AwesomeOscillator(std::size_t fast, std::size_t slow) : stage_(fast, slow) {}
+  AwesomeStage stage_;
 };
 
 }  // namespace tolvex

@@ -1,28 +1,10 @@
 #include "indicators/oscillators/elder_impulse.h"
 
-#include <algorithm>
-
-#include "window.h"
-
 namespace tolvex {
 
-Result<ElderImpulse, IndicatorError> ElderImpulse::create(std::size_t ema, std::size_t fast,
-                                                          std::size_t slow, std::size_t signal) {
-  if (auto st = check_period(ema); !st) return err(st.error());
-  if (auto st = MacdStage::check(fast, slow, signal); !st) return err(st.error());
-  return ElderImpulse(EmaStage(ema), MacdStage(EmaStage(fast), EmaStage(slow), EmaStage(signal)));
-}
-
-// The first comparison needs a previous value of both lines.
-std::size_t ElderImpulse::warmup() const {
-  return std::max(ema_.period(), macd_.warmup()) + 1;
-}
-
-std::optional<double> ElderImpulse::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  auto e = ema_.push(*x);
-  auto m = macd_.push(*x);
+std::optional<double> ElderImpulse::push(double x) {
+  auto e = ema_.push(x);
+  auto m = macd_.push(x);
   std::optional<double> h;
   if (m) h = m->histogram;
   std::optional<double> result;

@@ -1,22 +1,30 @@
+// Elder ray: the bar's high and low measured against an EMA of the close
+// (bull and bear power).
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
+#include "records.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// Elder ray: the bar's high and low measured against an EMA of the close
-// (bull and bear power).
-class ElderRay final : public MultiOutputEvaluator {
+class ElderRay final : public BarDriven<ElderRay, MultiOutputEvaluator> {
  public:
-  static Result<ElderRay, IndicatorError> create(std::size_t n);
+  static Result<ElderRay, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return ElderRay(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar) {
+    auto e = ema_.push(bar.close);
+    if (!e) return std::nullopt;
+    return publish({{"bull_power", bar.high - *e}, {"bear_power", bar.low - *e}});
+  }
   std::size_t warmup() const override { return ema_.period(); }
 
  private:

@@ -1,22 +1,32 @@
+// The MACD line minus its signal average, as a single value.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/ema_stage.h"
 #include "indicators/oscillators/macd_stage.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// The MACD line minus its signal average, as a single value.
-class MacdHistogram final : public IndicatorEvaluator {
+class MacdHistogram final : public CloseDriven<MacdHistogram> {
  public:
+  // Only the common window rules apply here: the histogram is well defined
+  // whichever of the two averages is the faster.
   static Result<MacdHistogram, IndicatorError> create(std::size_t fast, std::size_t slow,
-                                                      std::size_t signal);
+                                                      std::size_t signal) {
+    for (std::size_t n : {fast, slow, signal}) TOLVEX_TRY(check_period(n));
+    return MacdHistogram(MacdStage(EmaStage(fast), EmaStage(slow), EmaStage(signal)));
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x) {
+    auto p = stage_.push(x);
+    if (!p) return std::nullopt;
+    return p->histogram;
+  }
   std::size_t warmup() const override { return stage_.warmup(); }
 
  private:

@@ -10,6 +10,7 @@
 
 #include "errors.h"
 #include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
 #include "result.h"
 #include "window.h"
@@ -34,8 +35,7 @@ class MacdStage {
     if (fast >= slow)
       return err(
           IndicatorError::invalid_period("fast period must be strictly less than slow period"));
-    for (std::size_t n : {fast, slow, signal})
-      if (auto st = check_period(n); !st) return st;
+    for (std::size_t n : {fast, slow, signal}) TOLVEX_TRY(check_period(n));
     return Unit{};
   }
 
@@ -71,14 +71,13 @@ class MacdLines : public MultiOutputEvaluator {
 };
 
 // The MACD of the close; its types differ only in how their stages are built.
-class CloseMacd : public MacdLines {
+template <class Derived>
+class CloseMacd : public CloseDriven<Derived, MacdLines> {
  public:
-  std::optional<double> update(const IndicatorInput& in) override {
-    auto x = finite_close(in);
-    if (!x) return std::nullopt;
-    auto p = stage_.push(*x);
+  std::optional<double> push(double x) {
+    auto p = stage_.push(x);
     if (!p) return std::nullopt;
-    return publish_lines(*p);
+    return this->publish_lines(*p);
   }
   std::size_t warmup() const override { return stage_.warmup(); }
 

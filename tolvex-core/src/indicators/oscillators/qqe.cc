@@ -11,18 +11,15 @@ Result<Qqe, IndicatorError> Qqe::create(std::size_t n, std::size_t s, double k) 
   if (n == 0 || s == 0) return err(IndicatorError::period_zero());
   if (!(std::isfinite(k) && k > 0))
     return err(IndicatorError::invalid_period("QQE factor must be a finite positive value"));
-  auto rsi = Rsi::create(n);
-  if (!rsi) return err(rsi.error());
-  if (auto st = check_period(s); !st) return err(st.error());
+  TOLVEX_TRY(check_period(n));
+  TOLVEX_TRY(check_period(s));
   // The band smoothing length w = 2n - 1 must stay below the window limit.
   if (n >= MAX_PERIOD / 2 + 1) return err(IndicatorError::invalid_period(kMaxPeriodMessage));
-  return Qqe(std::move(rsi).value(), s, 2 * n - 1, k);
+  return Qqe(n, s, 2 * n - 1, k);
 }
 
-std::optional<double> Qqe::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  auto rsi = rsi_.push(*x);
+std::optional<double> Qqe::push(double x) {
+  auto rsi = rsi_.push(x);
   if (!rsi) return std::nullopt;
   auto ma = rsi_ma_.push(*rsi);
   if (!ma) return std::nullopt;

@@ -25,67 +25,88 @@
 namespace tolvex {
 
 std::span<const IndicatorRow> oscillators_rows() {
-  static const IndicatorRow kRows[] = {
-      {"AcceleratorOscillator", "PPP",
-       [](const Params& p) {
-         return box(AcceleratorOscillator::create(p.usize(0), p.usize(1), p.usize(2)));
-       }},
-      {"Apo", "PP", [](const Params& p) { return box(Apo::create(p.usize(0), p.usize(1))); }},
-      {"AwesomeOscillator", "PP",
-       [](const Params& p) { return box(AwesomeOscillator::create(p.usize(0), p.usize(1))); }},
-      {"AwesomeOscillatorHistogram", "PPP",
-       [](const Params& p) {
-         return box(AwesomeOscillatorHistogram::create(p.usize(0), p.usize(1), p.usize(2)));
-       }},
-      {"ElderImpulse", "PPPP",
-       [](const Params& p) {
-         return box(ElderImpulse::create(p.usize(0), p.usize(1), p.usize(2), p.usize(3)));
-       }},
-      {"ElderRay", "P", [](const Params& p) { return box(ElderRay::create(p.usize(0))); }},
-      {"KasePermissionStochastic", "PP",
-       [](const Params& p) {
-         return box(KasePermissionStochastic::create(p.usize(0), p.usize(1)));
-       }},
-      {"MacdFix", "P", [](const Params& p) { return box(MacdFix::create(p.usize(0))); }},
-      {"MacdHistogram", "PPP",
-       [](const Params& p) {
-         return box(MacdHistogram::create(p.usize(0), p.usize(1), p.usize(2)));
-       }},
-      {"MacdIndicator", "PPP",
-       [](const Params& p) {
-         return box(MacdIndicator::create(p.usize(0), p.usize(1), p.usize(2)));
-       }},
-      {"Ppo", "PP", [](const Params& p) { return box(Ppo::create(p.usize(0), p.usize(1))); }},
-      {"PpoHistogram", "PPP",
-       [](const Params& p) {
-         return box(PpoHistogram::create(p.usize(0), p.usize(1), p.usize(2)));
-       }},
-      {"Qqe", "PPR",
-       [](const Params& p) { return box(Qqe::create(p.usize(0), p.usize(1), p.f64(2))); }},
-      {"Smi", "PPP",
-       [](const Params& p) { return box(Smi::create(p.usize(0), p.usize(1), p.usize(2))); }},
-      {"Stc", "PPPR",
-       [](const Params& p) {
-         return box(Stc::create(p.usize(0), p.usize(1), p.usize(2), p.f64(3)));
-       }},
-      {"StochRsi", "PP",
-       [](const Params& p) { return box(StochRsi::create(p.usize(0), p.usize(1))); }},
-      {"Stochastic", "PP",
-       [](const Params& p) { return box(Stochastic::create(p.usize(0), p.usize(1))); }},
-      {"StochasticCci", "P",
-       [](const Params& p) { return box(StochasticCci::create(p.usize(0))); }},
-      {"VolumeWeightedMacd", "PPP",
-       [](const Params& p) {
-         return box(VolumeWeightedMacd::create(p.usize(0), p.usize(1), p.usize(2)));
-       }},
-      {"WaveTrend", "PPP",
-       [](const Params& p) { return box(WaveTrend::create(p.usize(0), p.usize(1), p.usize(2))); }},
-      {"WilliamsR", "P", [](const Params& p) { return box(WilliamsR::create(p.usize(0))); }},
-      {"ZeroLagMacd", "PPP",
-       [](const Params& p) {
-         return box(ZeroLagMacd::create(p.usize(0), p.usize(1), p.usize(2)));
-       }},
+  // The alias Macd is resolved by the registry, not listed here.
+  // clang-format off
+  static constexpr IndicatorRow kRows[] = {
+      {.name = "AcceleratorOscillator", .factory = factory<&AcceleratorOscillator::create>,
+       .param_names = "fast slow signal", .reads = Input::Bar, .typical = {5, 34, 5},
+       .summary = "The awesome oscillator minus its simple mean."},
+      {.name = "Apo", .factory = factory<&Apo::create>,
+       .param_names = "fast slow", .typical = {12, 26},
+       .summary = "Fast EMA minus slow EMA of the close."},
+      {.name = "AwesomeOscillator", .factory = factory<&AwesomeOscillator::create>,
+       .param_names = "fast slow", .reads = Input::Bar, .typical = {5, 34},
+       .summary = "Fast mean minus slow mean of the bar midpoint."},
+      {.name = "AwesomeOscillatorHistogram",
+       .factory = factory<&AwesomeOscillatorHistogram::create>,
+       .param_names = "fast slow lag", .reads = Input::Bar, .typical = {5, 34, 1},
+       .summary = "Change of the awesome oscillator over a number of steps."},
+      {.name = "ElderImpulse", .factory = factory<&ElderImpulse::create>,
+       .param_names = "ema fast slow signal", .typical = {13, 12, 26, 9},
+       .summary = "+1 when the EMA and the MACD histogram both rose, -1 when both fell, else 0."},
+      {.name = "ElderRay", .factory = factory<&ElderRay::create>,
+       .param_names = "period", .outputs = "bull_power bear_power", .reads = Input::Bar,
+       .typical = {13},
+       .summary = "High and low of the bar against an EMA of the close."},
+      {.name = "KasePermissionStochastic", .factory = factory<&KasePermissionStochastic::create>,
+       .param_names = "lookback smoothing", .outputs = "fast slow", .reads = Input::Bar,
+       .typical = {10, 3},
+       .summary = "Raw stochastic of the last n bars, smoothed once and twice by EMAs."},
+      {.name = "MacdFix", .factory = factory<&MacdFix::create>,
+       .param_names = "signal", .outputs = "macd signal histogram", .typical = {9},
+       .summary = "MACD with the fixed 12/26 coefficients 0.15 and 0.075."},
+      {.name = "MacdHistogram", .factory = factory<&MacdHistogram::create>,
+       .param_names = "fast slow signal", .typical = {12, 26, 9},
+       .summary = "MACD line minus its signal average."},
+      {.name = "MacdIndicator", .factory = factory<&MacdIndicator::create>,
+       .param_names = "fast slow signal", .outputs = "macd signal histogram",
+       .typical = {12, 26, 9},
+       .summary = "MACD line of the close, its EMA signal and their difference."},
+      {.name = "Ppo", .factory = factory<&Ppo::create>,
+       .param_names = "fast slow", .typical = {12, 26},
+       .summary = "EMA difference as a percentage of the slow EMA."},
+      {.name = "PpoHistogram", .factory = factory<&PpoHistogram::create>,
+       .param_names = "fast slow signal", .typical = {12, 26, 9},
+       .summary = "Percentage price oscillator minus its EMA signal line."},
+      {.name = "Qqe", .factory = factory<&Qqe::create>,
+       .param_names = "rsi_period smoothing factor", .outputs = "rsi_ma trailing_line",
+       .typical = {14, 5, 4.236},
+       .summary = "Smoothed RSI with a volatility-spaced trailing line."},
+      {.name = "Smi", .factory = factory<&Smi::create>,
+       .param_names = "lookback smoothing double_smoothing", .reads = Input::Bar,
+       .typical = {10, 3, 3},
+       .summary = "Smoothed close minus range midpoint, in percent of half the range."},
+      {.name = "Stc", .factory = factory<&Stc::create>,
+       .param_names = "fast slow cycle factor", .typical = {23, 50, 10, 0.5},
+       .summary = "Schaff trend cycle: two smoothed stochastic rounds over the MACD line."},
+      {.name = "StochRsi", .factory = factory<&StochRsi::create>,
+       .param_names = "rsi_period stoch_period", .typical = {14, 14},
+       .summary = "Position of the RSI within the range of its last k values, 0 to 100."},
+      {.name = "Stochastic", .factory = factory<&Stochastic::create>,
+       .param_names = "k d", .outputs = "k d", .reads = Input::Bar, .typical = {14, 3},
+       .summary = "%K of the close within the last k bars' range and its simple mean %D."},
+      {.name = "StochasticCci", .factory = factory<&StochasticCci::create>,
+       .param_names = "period", .reads = Input::Bar, .typical = {14},
+       .summary = "Stochastic of the last n values of the n-bar CCI, 0 to 100."},
+      {.name = "VolumeWeightedMacd", .factory = factory<&VolumeWeightedMacd::create>,
+       .param_names = "fast slow signal", .outputs = "macd signal histogram", .reads = Input::Bar,
+       .typical = {12, 26, 9},
+       .summary = "MACD of volume-weighted averages of the close with an EMA signal."},
+      {.name = "WaveTrend", .factory = factory<&WaveTrend::create>,
+       .param_names = "channel average signal", .outputs = "wt1 wt2", .reads = Input::Bar,
+       .typical = {10, 21, 4},
+       .summary = "Smoothed channel index of the typical price and its simple mean."},
+      {.name = "WilliamsR", .factory = factory<&WilliamsR::create>,
+       .param_names = "period", .reads = Input::Bar, .typical = {14},
+       .summary = "Close below the n-bar highest high, in percent of the range: -100 to 0."},
+      {.name = "ZeroLagMacd", .factory = factory<&ZeroLagMacd::create>,
+       .param_names = "fast slow signal", .outputs = "macd signal histogram",
+       .typical = {12, 26, 9},
+       .summary = "MACD built from zero-lag exponential averages."},
   };
+  // clang-format on
+  static_assert(first_inconsistent_row(kRows) == std::string_view::npos,
+                "an oscillator row is inconsistent");
   return kRows;
 }
 

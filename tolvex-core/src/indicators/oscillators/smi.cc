@@ -9,22 +9,20 @@ namespace tolvex {
 
 Result<Smi, IndicatorError> Smi::create(std::size_t k, std::size_t a, std::size_t b) {
   if (k == 0 || a == 0 || b == 0) return err(IndicatorError::period_zero());
-  if (auto st = check_period(a); !st) return err(st.error());
-  if (auto st = check_period(b); !st) return err(st.error());
+  TOLVEX_TRY(check_period(a));
+  TOLVEX_TRY(check_period(b));
   // The lookback has no upper bound of its own, but an absurd length must
   // still fail as an error rather than abort the process: it sizes two
   // extreme queues of (step, value) entries.
-  if (auto st = check_storage(k, 2 * (sizeof(std::uint64_t) + sizeof(double))); !st)
-    return err(st.error());
+  TOLVEX_TRY(check_storage(k, 2 * (sizeof(std::uint64_t) + sizeof(double))));
   return Smi(k, a, b);
 }
 
-std::optional<double> Smi::update(const IndicatorInput& in) {
-  if (!in.candle.is_valid()) return std::nullopt;
-  double hh = highs_.push(in.candle.high);
-  double ll = lows_.push(in.candle.low);
+std::optional<double> Smi::push(const Candle& bar) {
+  double hh = highs_.push(bar.high);
+  double ll = lows_.push(bar.low);
   if (!highs_.is_full()) return std::nullopt;
-  double rel = in.candle.close - midpoint(hh, ll);
+  double rel = bar.close - midpoint(hh, ll);
   double range = hh - ll;
   if (!std::isfinite(rel) || !std::isfinite(range)) return std::nullopt;
   auto rel1 = rel_a_.push(rel);

@@ -1,23 +1,23 @@
+// Stochastic momentum index: the close against the midpoint of the last k
+// bars' range, both doubly smoothed, as a percentage of half the range.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Stochastic momentum index: the close against the midpoint of the last k
-// bars' range, both doubly smoothed, as a percentage of half the range.
-class Smi final : public IndicatorEvaluator {
+class Smi final : public BarDriven<Smi> {
  public:
   static Result<Smi, IndicatorError> create(std::size_t k, std::size_t a, std::size_t b);
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return k_ + rel_a_.period() + rel_b_.period() - 2; }
 
  private:

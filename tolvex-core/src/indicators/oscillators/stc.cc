@@ -14,13 +14,12 @@ Result<Stc, IndicatorError> Stc::create(std::size_t fast, std::size_t slow, std:
     return err(IndicatorError::invalid_period("STC fast period must be strictly less than slow"));
   if (!(std::isfinite(factor) && factor > 0 && factor <= 1))
     return err(IndicatorError::invalid_period("STC factor must be a finite value in (0, 1]"));
-  if (auto st = check_period(fast); !st) return err(st.error());
-  if (auto st = check_period(slow); !st) return err(st.error());
+  TOLVEX_TRY(check_period(fast));
+  TOLVEX_TRY(check_period(slow));
   // The cycle has no upper bound of its own, but an absurd length must
   // still fail as an error rather than abort the process: it sizes two
   // rounds of two extreme queues of (step, value) entries.
-  if (auto st = check_storage(cycle, 4 * (sizeof(std::uint64_t) + sizeof(double))); !st)
-    return err(st.error());
+  TOLVEX_TRY(check_storage(cycle, 4 * (sizeof(std::uint64_t) + sizeof(double))));
   return Stc(fast, slow, cycle, factor);
 }
 
@@ -34,11 +33,9 @@ std::optional<double> Stc::Round::push(double x) {
   return smoothed_;
 }
 
-std::optional<double> Stc::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  auto f = fast_.push(*x);
-  auto s = slow_.push(*x);
+std::optional<double> Stc::push(double x) {
+  auto f = fast_.push(x);
+  auto s = slow_.push(x);
   if (!f || !s) return std::nullopt;
   double macd = *f - *s;
   if (!std::isfinite(macd)) return std::nullopt;

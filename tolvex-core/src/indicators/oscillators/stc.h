@@ -1,24 +1,23 @@
+// Schaff trend cycle: the MACD line put through two rounds of a stochastic
+// over c values, each followed by exponential smoothing with factor f.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Schaff trend cycle: the MACD line put through two rounds of a stochastic
-// over c values, each followed by exponential smoothing with factor f.
-class Stc final : public IndicatorEvaluator {
+class Stc final : public CloseDriven<Stc> {
  public:
   static Result<Stc, IndicatorError> create(std::size_t fast, std::size_t slow, std::size_t cycle,
                                             double factor);
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return slow_.period() + 2 * cycle_ - 2; }
 
  private:

@@ -1,11 +1,14 @@
+// Stochastic oscillator: %K of the close within the last k bars' range and
+// its simple mean %D.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
-#include "indicators/moving_averages/sma.h"
+#include "indicator_bases.h"
+#include "indicators/common/sma_stage.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
@@ -18,24 +21,32 @@ inline double stochastic_percent(double x, double lo, double hi) {
   return (x - lo) * 100.0 / (hi - lo);
 }
 
-// Stochastic oscillator: %K of the close within the last k bars' range and
-// its simple mean %D.
-class Stochastic final : public MultiOutputEvaluator {
+class Stochastic final : public BarDriven<Stochastic, MultiOutputEvaluator> {
  public:
-  static Result<Stochastic, IndicatorError> create(std::size_t k, std::size_t d);
+  static Result<Stochastic, IndicatorError> create(std::size_t k, std::size_t d) {
+    TOLVEX_TRY(check_period(k));
+    TOLVEX_TRY(check_period(d));
+    return Stochastic(k, d);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar) {
+    double hh = highs_.push(bar.high);
+    double ll = lows_.push(bar.low);
+    if (!highs_.is_full()) return std::nullopt;
+    double k = stochastic_percent(bar.close, ll, hh);
+    if (!std::isfinite(k)) return std::nullopt;
+    auto d = d_.push(k);
+    if (!d) return std::nullopt;
+    return publish({{"k", k}, {"d", *d}});
+  }
   std::size_t warmup() const override { return k_ + d_.period() - 1; }
 
  private:
-  Stochastic(std::size_t k, Sma d)
-      : k_(k),
-        highs_(k, ExtremeQueue::Kind::Max),
-        lows_(k, ExtremeQueue::Kind::Min),
-        d_(std::move(d)) {}
+  Stochastic(std::size_t k, std::size_t d)
+      : k_(k), highs_(k, ExtremeQueue::Kind::Max), lows_(k, ExtremeQueue::Kind::Min), d_(d) {}
   std::size_t k_;
   ExtremeQueue highs_, lows_;
-  Sma d_;
+  SmaStage d_;
 };
 
 }  // namespace tolvex

@@ -1,35 +1,44 @@
+// MACD whose fast and slow lines are volume-weighted averages of the close;
+// the signal line is an exponential stage over their difference.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
-#include "indicators/moving_averages/vwma.h"
+#include "indicators/common/vwma_stage.h"
 #include "indicators/oscillators/macd_stage.h"
+#include "records.h"
 #include "result.h"
 
 namespace tolvex {
 
-// MACD whose fast and slow lines are volume-weighted averages of the close;
-// the signal line is an exponential stage over their difference.
-class VolumeWeightedMacd final : public MacdLines {
+class VolumeWeightedMacd final : public BarDriven<VolumeWeightedMacd, MacdLines> {
  public:
   static Result<VolumeWeightedMacd, IndicatorError> create(std::size_t fast, std::size_t slow,
-                                                           std::size_t signal);
+                                                           std::size_t signal) {
+    TOLVEX_TRY(MacdStage::check(fast, slow, signal));
+    return VolumeWeightedMacd(fast, slow, signal);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return slow_period_ + signal_.period() - 1; }
+  std::optional<double> push(const Candle& bar) {
+    auto f = fast_.push(bar.close, bar.volume);
+    auto s = slow_.push(bar.close, bar.volume);
+    if (!f || !s) return std::nullopt;
+    double macd = *f - *s;
+    if (!std::isfinite(macd)) return std::nullopt;
+    auto sig = signal_.push(macd);
+    if (!sig) return std::nullopt;
+    return publish_lines({macd, *sig, macd - *sig});
+  }
+  std::size_t warmup() const override { return slow_.period() + signal_.period() - 1; }
 
  private:
-  VolumeWeightedMacd(Vwma fast, Vwma slow, std::size_t slow_period, std::size_t signal)
-      : fast_(std::move(fast)),
-        slow_(std::move(slow)),
-        slow_period_(slow_period),
-        signal_(signal) {}
-  Vwma fast_, slow_;
-  std::size_t slow_period_;
+  VolumeWeightedMacd(std::size_t fast, std::size_t slow, std::size_t signal)
+      : fast_(fast), slow_(slow), signal_(signal) {}
+  VwmaStage fast_, slow_;
   EmaStage signal_;
 };
 

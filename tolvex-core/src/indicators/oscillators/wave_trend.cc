@@ -14,14 +14,12 @@ constexpr double kEpsilon = 2.220446049250313e-16;
 Result<WaveTrend, IndicatorError> WaveTrend::create(std::size_t channel, std::size_t average,
                                                     std::size_t signal) {
   if (channel == 0 || average == 0 || signal == 0) return err(IndicatorError::period_zero());
-  for (std::size_t n : {channel, average, signal})
-    if (auto st = check_period(n); !st) return err(st.error());
-  return WaveTrend(channel, average, std::move(Sma::create(signal).value()));
+  for (std::size_t n : {channel, average, signal}) TOLVEX_TRY(check_period(n));
+  return WaveTrend(channel, average, signal);
 }
 
-std::optional<double> WaveTrend::update(const IndicatorInput& in) {
-  if (!in.candle.is_valid()) return std::nullopt;
-  double ap = ((in.candle.high + in.candle.low) + in.candle.close) / 3.0;
+std::optional<double> WaveTrend::push(const Candle& bar) {
+  double ap = ((bar.high + bar.low) + bar.close) / 3.0;
   if (!std::isfinite(ap)) return std::nullopt;
   auto esa = esa_.push(ap);
   if (!esa) return std::nullopt;

@@ -9,18 +9,11 @@ Result<Autocorrelation, IndicatorError> Autocorrelation::create(std::size_t n, s
   // long for it.
   if (lag == 0) return err(IndicatorError::invalid_period("autocorrelation lag must be >= 1"));
   if (lag >= n) return err(IndicatorError::invalid_period("autocorrelation needs period > lag"));
-  auto room = check_storage(n, sizeof(double));
-  if (!room) return err(room.error());
+  TOLVEX_TRY(check_storage(n, sizeof(double)));
   return Autocorrelation(n, lag);
 }
 
 Autocorrelation::Autocorrelation(std::size_t n, std::size_t lag) : window_(n), lag_(lag) {}
-
-std::optional<double> Autocorrelation::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> Autocorrelation::push(double x) {
   window_.push(x);

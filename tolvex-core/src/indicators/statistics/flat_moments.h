@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "indicators/common/window_moments.h"
 #include "indicators/common/equal_run.h"
+#include "indicators/common/window_moments.h"
 
 namespace tolvex {
 

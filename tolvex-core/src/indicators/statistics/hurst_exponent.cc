@@ -10,22 +10,14 @@ namespace tolvex {
 
 Result<HurstExponent, IndicatorError> HurstExponent::create(std::size_t n, std::size_t chunks) {
   if (chunks <= 1) return err(IndicatorError::invalid_period("Hurst chunks must be >= 2"));
-  auto ok = check_period(chunks);
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_period(chunks));
   if (n / 2 < chunks)
     return err(IndicatorError::invalid_period("Hurst period must be >= 2 * chunks"));
-  auto room = check_storage(n, sizeof(double));
-  if (!room) return err(room.error());
+  TOLVEX_TRY(check_storage(n, sizeof(double)));
   return HurstExponent(n, chunks);
 }
 
 HurstExponent::HurstExponent(std::size_t n, std::size_t chunks) : window_(n), chunks_(chunks) {}
-
-std::optional<double> HurstExponent::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> HurstExponent::push(double x) {
   window_.push(x);

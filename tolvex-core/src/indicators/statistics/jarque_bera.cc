@@ -7,18 +7,11 @@
 namespace tolvex {
 
 Result<JarqueBera, IndicatorError> JarqueBera::create(std::size_t n) {
-  auto ok = check_zero_min_period(n, 4, "Jarque-Bera needs period >= 4");
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_zero_min_period(n, 4, "Jarque-Bera needs period >= 4"));
   return JarqueBera(n);
 }
 
 JarqueBera::JarqueBera(std::size_t n) : window_(n) {}
-
-std::optional<double> JarqueBera::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> JarqueBera::push(double x) {
   window_.push(x);

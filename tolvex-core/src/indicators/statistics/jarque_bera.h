@@ -5,22 +5,20 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/equal_run.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-class JarqueBera final : public IndicatorEvaluator {
+class JarqueBera final : public CloseDriven<JarqueBera> {
  public:
   static Result<JarqueBera, IndicatorError> create(std::size_t n);
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return window_.capacity(); }
   // Feeds one accepted close; the type's value once the window is full.
   std::optional<double> push(double x);
+  std::size_t warmup() const override { return window_.capacity(); }
 
  private:
   explicit JarqueBera(std::size_t n);

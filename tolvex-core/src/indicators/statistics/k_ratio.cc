@@ -22,18 +22,11 @@ double centred_square_sum(std::size_t n) {
 }  // namespace
 
 Result<KRatio, IndicatorError> KRatio::create(std::size_t n) {
-  auto ok = check_min_period(n, 3, "k-ratio needs period >= 3");
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_min_period(n, 3, "k-ratio needs period >= 3"));
   return KRatio(n);
 }
 
 KRatio::KRatio(std::size_t n) : window_(n), sxx_(centred_square_sum(n)) {}
-
-std::optional<double> KRatio::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> KRatio::push(double x) {
   window_.push(x);

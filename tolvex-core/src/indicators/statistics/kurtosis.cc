@@ -6,18 +6,11 @@
 namespace tolvex {
 
 Result<Kurtosis, IndicatorError> Kurtosis::create(std::size_t n) {
-  auto ok = check_min_period(n, 4, "kurtosis needs period >= 4");
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_min_period(n, 4, "kurtosis needs period >= 4"));
   return Kurtosis(n);
 }
 
 Kurtosis::Kurtosis(std::size_t n) : sums_(n) {}
-
-std::optional<double> Kurtosis::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> Kurtosis::push(double x) {
   sums_.push(x);

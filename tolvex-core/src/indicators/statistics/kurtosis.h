@@ -4,22 +4,20 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
-#include "indicators/common/window_power_sums.h"
+#include "indicator_bases.h"
 #include "indicators/common/equal_run.h"
+#include "indicators/common/window_power_sums.h"
 #include "result.h"
 
 namespace tolvex {
 
-class Kurtosis final : public IndicatorEvaluator {
+class Kurtosis final : public CloseDriven<Kurtosis> {
  public:
   static Result<Kurtosis, IndicatorError> create(std::size_t n);
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return sums_.capacity(); }
   // Feeds one accepted close; the type's value once the window is full.
   std::optional<double> push(double x);
+  std::size_t warmup() const override { return sums_.capacity(); }
 
  private:
   explicit Kurtosis(std::size_t n);

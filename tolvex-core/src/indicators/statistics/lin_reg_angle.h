@@ -1,28 +1,35 @@
 // Angle in degrees of the least-squares line through the last n closes.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/period_rules.h"
 #include "indicators/common/regression_fit.h"
 #include "result.h"
 
 namespace tolvex {
 
-class LinRegAngle final : public IndicatorEvaluator {
+class LinRegAngle final : public CloseDriven<LinRegAngle> {
  public:
-  static Result<LinRegAngle, IndicatorError> create(std::size_t n);
+  static Result<LinRegAngle, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_min_period(n, 2, "linear regression slope needs period >= 2"));
+    return LinRegAngle(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x) {
+    core_.push(x);
+    if (!core_.is_full()) return std::nullopt;
+    return std::atan(core_.slope()) * kDegreesPerRadian;
+  }
   std::size_t warmup() const override { return core_.period(); }
-  // Feeds one accepted close; the type's value once the window is full.
-  std::optional<double> push(double x);
 
  private:
-  explicit LinRegAngle(std::size_t n);
+  static constexpr double kDegreesPerRadian = 57.29577951308232;
 
+  explicit LinRegAngle(std::size_t n) : core_(n) {}
   RegressionFit core_;
 };
 

@@ -4,25 +4,29 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/period_rules.h"
 #include "indicators/common/regression_fit.h"
 #include "result.h"
 
 namespace tolvex {
 
-class LinRegIntercept final : public IndicatorEvaluator {
+class LinRegIntercept final : public CloseDriven<LinRegIntercept> {
  public:
-  static Result<LinRegIntercept, IndicatorError> create(std::size_t n);
+  static Result<LinRegIntercept, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_min_period(n, 2, "linear regression intercept needs period >= 2"));
+    return LinRegIntercept(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x) {
+    core_.push(x);
+    if (!core_.is_full()) return std::nullopt;
+    return core_.intercept();
+  }
   std::size_t warmup() const override { return core_.period(); }
-  // Feeds one accepted close; the type's value once the window is full.
-  std::optional<double> push(double x);
 
  private:
-  explicit LinRegIntercept(std::size_t n);
-
+  explicit LinRegIntercept(std::size_t n) : core_(n) {}
   RegressionFit core_;
 };
 

@@ -5,18 +5,11 @@
 namespace tolvex {
 
 Result<MedianAbsoluteDeviation, IndicatorError> MedianAbsoluteDeviation::create(std::size_t n) {
-  auto ok = check_period(n);
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_period(n));
   return MedianAbsoluteDeviation(n);
 }
 
 MedianAbsoluteDeviation::MedianAbsoluteDeviation(std::size_t n) : window_(n) {}
-
-std::optional<double> MedianAbsoluteDeviation::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> MedianAbsoluteDeviation::push(double x) {
   window_.push(x);

@@ -5,21 +5,19 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/sorted_window.h"
 #include "result.h"
 
 namespace tolvex {
 
-class MedianAbsoluteDeviation final : public IndicatorEvaluator {
+class MedianAbsoluteDeviation final : public CloseDriven<MedianAbsoluteDeviation> {
  public:
   static Result<MedianAbsoluteDeviation, IndicatorError> create(std::size_t n);
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return window_.window(); }
   // Feeds one accepted close; the type's value once the window is full.
   std::optional<double> push(double x);
+  std::size_t warmup() const override { return window_.window(); }
 
  private:
   explicit MedianAbsoluteDeviation(std::size_t n);

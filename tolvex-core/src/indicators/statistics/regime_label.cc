@@ -10,11 +10,9 @@ Result<RegimeLabel, IndicatorError> RegimeLabel::create(std::size_t vol_period,
                                                         std::size_t lookback) {
   if (vol_period <= 1)
     return err(IndicatorError::invalid_period("regime label needs vol_period >= 2"));
-  auto ok = check_period(vol_period);
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_period(vol_period));
   if (lookback <= 1) return err(IndicatorError::invalid_period("regime label needs lookback >= 2"));
-  ok = check_period(lookback);
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_period(lookback));
   return RegimeLabel(vol_period, lookback);
 }
 

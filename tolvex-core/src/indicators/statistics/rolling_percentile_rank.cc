@@ -3,18 +3,11 @@
 namespace tolvex {
 
 Result<RollingPercentileRank, IndicatorError> RollingPercentileRank::create(std::size_t n) {
-  auto ok = check_period(n);
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_period(n));
   return RollingPercentileRank(n);
 }
 
 RollingPercentileRank::RollingPercentileRank(std::size_t n) : window_(n) {}
-
-std::optional<double> RollingPercentileRank::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> RollingPercentileRank::push(double x) {
   window_.push(x);

@@ -5,21 +5,19 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-class RollingPercentileRank final : public IndicatorEvaluator {
+class RollingPercentileRank final : public CloseDriven<RollingPercentileRank> {
  public:
   static Result<RollingPercentileRank, IndicatorError> create(std::size_t n);
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return window_.capacity(); }
   // Feeds one accepted close; the type's value once the window is full.
   std::optional<double> push(double x);
+  std::size_t warmup() const override { return window_.capacity(); }
 
  private:
   explicit RollingPercentileRank(std::size_t n);

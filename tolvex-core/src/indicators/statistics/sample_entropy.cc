@@ -14,19 +14,12 @@ Result<SampleEntropy, IndicatorError> SampleEntropy::create(std::size_t n, std::
   if (!std::isfinite(r) || !(r > 0))
     return err(
         IndicatorError::invalid_parameter("sample entropy r_factor must be finite and positive"));
-  auto room = check_storage(n, 2 * sizeof(double));
-  if (!room) return err(room.error());
+  TOLVEX_TRY(check_storage(n, 2 * sizeof(double)));
   return SampleEntropy(n, m, r);
 }
 
 SampleEntropy::SampleEntropy(std::size_t n, std::size_t m, double r)
     : window_(n), flat_(n), m_(m), r_(r) {}
-
-std::optional<double> SampleEntropy::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> SampleEntropy::push(double x) {
   window_.push(x);

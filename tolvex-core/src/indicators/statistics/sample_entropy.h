@@ -7,22 +7,20 @@
 #include <optional>
 #include <vector>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/equal_run.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-class SampleEntropy final : public IndicatorEvaluator {
+class SampleEntropy final : public CloseDriven<SampleEntropy> {
  public:
   static Result<SampleEntropy, IndicatorError> create(std::size_t n, std::size_t m, double r);
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return window_.capacity(); }
   // Feeds one accepted close; the type's value once the window is full.
   std::optional<double> push(double x);
+  std::size_t warmup() const override { return window_.capacity(); }
 
  private:
   explicit SampleEntropy(std::size_t n, std::size_t m, double r);

@@ -25,16 +25,14 @@ int SeasonalZScore::hour_of_day(int64_t time_ms, int32_t utc_offset_minutes) {
   return static_cast<int>(of_day / 3600);
 }
 
-std::optional<double> SeasonalZScore::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
-  double close = bar->close;
+std::optional<double> SeasonalZScore::push(const Candle& bar) {
+  double close = bar.close;
   if (!prev_close_) {
     prev_close_ = close;
     return std::nullopt;
   }
   double r = *prev_close_ == 0 ? 0.0 : close / *prev_close_ - 1.0;
-  HourStats& h = hours_[static_cast<std::size_t>(hour_of_day(bar->time, offset_))];
+  HourStats& h = hours_[static_cast<std::size_t>(hour_of_day(bar.time, offset_))];
   std::optional<double> z;
   if (h.count > 1) {
     double var = h.m2 / (h.count - 1.0);

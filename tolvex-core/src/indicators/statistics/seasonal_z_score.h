@@ -8,17 +8,18 @@
 #include <cstdint>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "records.h"
 #include "result.h"
 
 namespace tolvex {
 
-class SeasonalZScore final : public IndicatorEvaluator {
+class SeasonalZScore final : public BarDriven<SeasonalZScore> {
  public:
   static Result<SeasonalZScore, IndicatorError> create(int32_t utc_offset_minutes);
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  // Feeds one validated bar; its z-score once its hour holds two returns.
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return 2; }
 
   // Hour of day 0 ... 23 of a millisecond timestamp shifted by the offset.

@@ -10,20 +10,12 @@ namespace tolvex {
 Result<ShannonEntropy, IndicatorError> ShannonEntropy::create(std::size_t n, std::size_t bins) {
   if (n == 0 || bins == 0) return err(IndicatorError::period_zero());
   if (bins == 1) return err(IndicatorError::invalid_period("Shannon entropy needs bins >= 2"));
-  auto ok = check_period(bins);
-  if (!ok) return err(ok.error());
-  auto room = check_storage(n, sizeof(double));
-  if (!room) return err(room.error());
+  TOLVEX_TRY(check_period(bins));
+  TOLVEX_TRY(check_storage(n, sizeof(double)));
   return ShannonEntropy(n, bins);
 }
 
 ShannonEntropy::ShannonEntropy(std::size_t n, std::size_t bins) : window_(n), counts_(bins, 0) {}
-
-std::optional<double> ShannonEntropy::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> ShannonEntropy::push(double x) {
   window_.push(x);

@@ -6,21 +6,19 @@
 #include <optional>
 #include <vector>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-class ShannonEntropy final : public IndicatorEvaluator {
+class ShannonEntropy final : public CloseDriven<ShannonEntropy> {
  public:
   static Result<ShannonEntropy, IndicatorError> create(std::size_t n, std::size_t bins);
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return window_.capacity(); }
   // Feeds one accepted close; the type's value once the window is full.
   std::optional<double> push(double x);
+  std::size_t warmup() const override { return window_.capacity(); }
 
  private:
   explicit ShannonEntropy(std::size_t n, std::size_t bins);

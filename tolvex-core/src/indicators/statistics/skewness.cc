@@ -8,18 +8,11 @@
 namespace tolvex {
 
 Result<Skewness, IndicatorError> Skewness::create(std::size_t n) {
-  auto ok = check_min_period(n, 3, "skewness needs period >= 3");
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_min_period(n, 3, "skewness needs period >= 3"));
   return Skewness(n);
 }
 
 Skewness::Skewness(std::size_t n) : sums_(n) {}
-
-std::optional<double> Skewness::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> Skewness::push(double x) {
   sums_.push(x);

@@ -4,22 +4,20 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
-#include "indicators/common/window_power_sums.h"
+#include "indicator_bases.h"
 #include "indicators/common/equal_run.h"
+#include "indicators/common/window_power_sums.h"
 #include "result.h"
 
 namespace tolvex {
 
-class Skewness final : public IndicatorEvaluator {
+class Skewness final : public CloseDriven<Skewness> {
  public:
   static Result<Skewness, IndicatorError> create(std::size_t n);
 
-  std::optional<double> update(const IndicatorInput& in) override;
-  std::size_t warmup() const override { return sums_.capacity(); }
   // Feeds one accepted close; the type's value once the window is full.
   std::optional<double> push(double x);
+  std::size_t warmup() const override { return sums_.capacity(); }
 
  private:
   explicit Skewness(std::size_t n);

@@ -1,28 +1,33 @@
 // Population standard deviation of the last n closes.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/statistics/flat_moments.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-class StdDev final : public IndicatorEvaluator {
+class StdDev final : public CloseDriven<StdDev> {
  public:
-  static Result<StdDev, IndicatorError> create(std::size_t n);
+  static Result<StdDev, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return StdDev(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x) {
+    moments_.push(x);
+    if (!moments_.is_full()) return std::nullopt;
+    return std::sqrt(moments_.population_variance());
+  }
   std::size_t warmup() const override { return moments_.capacity(); }
-  // Feeds one accepted close; the type's value once the window is full.
-  std::optional<double> push(double x);
 
  private:
-  explicit StdDev(std::size_t n);
-
+  explicit StdDev(std::size_t n) : moments_(n) {}
   FlatAwareMoments moments_;
 };
 

@@ -5,18 +5,11 @@
 namespace tolvex {
 
 Result<TrendLabel, IndicatorError> TrendLabel::create(std::size_t n) {
-  auto ok = check_min_period(n, 2, "trend label needs period >= 2");
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_min_period(n, 2, "trend label needs period >= 2"));
   return TrendLabel(n);
 }
 
 TrendLabel::TrendLabel(std::size_t n) : window_(n) {}
-
-std::optional<double> TrendLabel::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  return push(*x);
-}
 
 std::optional<double> TrendLabel::push(double x) {
   window_.push(x);

@@ -4,25 +4,29 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/statistics/flat_moments.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-class Variance final : public IndicatorEvaluator {
+class Variance final : public CloseDriven<Variance> {
  public:
-  static Result<Variance, IndicatorError> create(std::size_t n);
+  static Result<Variance, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Variance(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x) {
+    moments_.push(x);
+    if (!moments_.is_full()) return std::nullopt;
+    return moments_.population_variance();
+  }
   std::size_t warmup() const override { return moments_.capacity(); }
-  // Feeds one accepted close; the type's value once the window is full.
-  std::optional<double> push(double x);
 
  private:
-  explicit Variance(std::size_t n);
-
+  explicit Variance(std::size_t n) : moments_(n) {}
   FlatAwareMoments moments_;
 };
 

@@ -8,11 +8,9 @@ namespace tolvex {
 
 Result<VarianceRatio, IndicatorError> VarianceRatio::create(std::size_t n, std::size_t q) {
   if (q <= 1) return err(IndicatorError::invalid_period("variance ratio needs q >= 2"));
-  auto ok = check_period(q);
-  if (!ok) return err(ok.error());
+  TOLVEX_TRY(check_period(q));
   if (n < q + 2) return err(IndicatorError::invalid_period("variance ratio needs period >= q + 2"));
-  auto room = check_storage(n, 2 * sizeof(double));
-  if (!room) return err(room.error());
+  TOLVEX_TRY(check_storage(n, 2 * sizeof(double)));
   return VarianceRatio(n, q);
 }
 
