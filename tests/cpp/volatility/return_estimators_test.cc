@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "series.h"
 
@@ -24,6 +25,21 @@ class ReturnEstimator : public ::testing::TestWithParam<Case> {};
 TEST_P(ReturnEstimator, MatchesTwoPassReference) {
   const Case& c = GetParam();
   expect_series(run(c.name, c.params, closes(kCloses)), c.want);
+}
+
+// A close at or below zero has no log return: it gives nothing and the
+// series goes on exactly as if it had not come. RviVolatility reads any
+// finite close instead.
+TEST_P(ReturnEstimator, NonPositiveCloseIsSkipped) {
+  const Case& c = GetParam();
+  if (std::string(c.name) == "RviVolatility") GTEST_SKIP() << "reads any finite close";
+  std::vector<double> with_bad = kCloses;
+  with_bad.insert(with_bad.begin() + 6, {0.0, -3.0});
+  auto got = run(c.name, c.params, closes(with_bad));
+  EXPECT_FALSE(got[6]);
+  EXPECT_FALSE(got[7]);
+  got.erase(got.begin() + 6, got.begin() + 8);
+  expect_series(got, run(c.name, c.params, closes(kCloses)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,25 +1,29 @@
+// Mean high-low range of the last n completed calendar days. Days are cut
+// at midnight of the clock shifted by the UTC offset (minutes) and a day
+// completes when the first bar of a later day arrives, so values start
+// with the second day and cover fewer than n days until n have completed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/volatility/running_window_sum.h"
+#include "records.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// Mean high-low range of the last n completed calendar days. Days are cut
-// at midnight of the clock shifted by the UTC offset (minutes) and a day
-// completes when the first bar of a later day arrives, so values start
-// with the second day and cover fewer than n days until n have completed.
-class AverageDailyRange final : public IndicatorEvaluator {
+class AverageDailyRange final : public BarDriven<AverageDailyRange> {
  public:
-  static Result<AverageDailyRange, IndicatorError> create(std::size_t n, int32_t utc_offset_min);
+  static Result<AverageDailyRange, IndicatorError> create(std::size_t n, int32_t utc_offset_min) {
+    TOLVEX_TRY(check_period(n));
+    return AverageDailyRange(n, utc_offset_min);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return ranges_.capacity(); }
 
  private:

@@ -5,15 +5,13 @@
 namespace tolvex {
 
 Result<ChaikinVolatility, IndicatorError> ChaikinVolatility::create(std::size_t a, std::size_t b) {
-  if (auto ok = check_period(a); !ok) return err(ok.error());
-  if (auto ok = check_period(b); !ok) return err(ok.error());
+  TOLVEX_TRY(check_period(a));
+  TOLVEX_TRY(check_period(b));
   return ChaikinVolatility(a, b);
 }
 
-std::optional<double> ChaikinVolatility::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
-  double range = bar->high - bar->low;
+std::optional<double> ChaikinVolatility::push(const Candle& bar) {
+  double range = bar.high - bar.low;
   if (!std::isfinite(range)) return std::nullopt;
   auto ema = ema_.push(range);
   if (!ema || !std::isfinite(*ema)) return std::nullopt;

@@ -16,8 +16,8 @@ Result<Garch11, IndicatorError> Garch11::create(double omega, double alpha, doub
   return Garch11(omega, alpha, beta);
 }
 
-std::optional<double> Garch11::update(const IndicatorInput& in) {
-  auto r = log_return_.feed(in.candle.close);
+std::optional<double> Garch11::push(double close) {
+  auto r = log_return_.feed(close);
   if (!r) return std::nullopt;
   double var = started_ ? omega_ + alpha_ * prev_sq_ + beta_ * prev_var_ : long_run_;
   started_ = true;

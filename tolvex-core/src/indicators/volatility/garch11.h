@@ -1,24 +1,24 @@
+// GARCH(1,1) conditional volatility with fixed coefficients. The first
+// return sees the long-run variance omega / (1 - alpha - beta); later steps
+// use sigma2 = omega + alpha * r2_prev + beta * sigma2_prev, so a return
+// moves the value of the step after it.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/log_return.h"
 #include "result.h"
 
 namespace tolvex {
 
-// GARCH(1,1) conditional volatility with fixed coefficients. The first
-// return sees the long-run variance omega / (1 - alpha - beta); later steps
-// use sigma2 = omega + alpha * r2_prev + beta * sigma2_prev, so a return
-// moves the value of the step after it.
-class Garch11 final : public IndicatorEvaluator {
+class Garch11 final : public CloseDriven<Garch11> {
  public:
   static Result<Garch11, IndicatorError> create(double omega, double alpha, double beta);
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  // Closes at or below zero have no log return and are skipped.
+  std::optional<double> push(double close);
   std::size_t warmup() const override { return 2; }
 
  private:

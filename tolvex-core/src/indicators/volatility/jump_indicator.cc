@@ -2,19 +2,20 @@
 
 #include <cmath>
 
+#include "indicators/common/period_rules.h"
+
 namespace tolvex {
 
 Result<JumpIndicator, IndicatorError> JumpIndicator::create(std::size_t n, double k) {
-  if (n <= 1) return err(IndicatorError::invalid_period("jump indicator needs period >= 2"));
-  if (auto ok = check_period(n); !ok) return err(ok.error());
+  TOLVEX_TRY(check_min_period(n, 2, "jump indicator needs period >= 2"));
   if (!std::isfinite(k) || k <= 0.0)
     return err(
         IndicatorError::invalid_parameter("jump indicator threshold must be finite and positive"));
   return JumpIndicator(n, k);
 }
 
-std::optional<double> JumpIndicator::update(const IndicatorInput& in) {
-  auto r = log_return_.feed(in.candle.close);
+std::optional<double> JumpIndicator::push(double close) {
+  auto r = log_return_.feed(close);
   if (!r) return std::nullopt;
   std::optional<double> flag;
   if (returns_.is_full()) {

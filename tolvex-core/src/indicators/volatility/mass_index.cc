@@ -3,21 +3,20 @@
 #include <cmath>
 
 #include "indicators/common/storage_check.h"
+#include "window.h"
 
 namespace tolvex {
 
 Result<MassIndex, IndicatorError> MassIndex::create(std::size_t a, std::size_t s) {
   if (a == 0 || s == 0) return err(IndicatorError::period_zero());
-  if (auto ok = check_period(a); !ok) return err(ok.error());
+  TOLVEX_TRY(check_period(a));
   // The sum length has no fixed bound; refuse only what cannot be stored.
-  if (auto ok = check_storage(s, sizeof(double)); !ok) return err(ok.error());
+  TOLVEX_TRY(check_storage(s, sizeof(double)));
   return MassIndex(a, s);
 }
 
-std::optional<double> MassIndex::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
-  double range = bar->high - bar->low;
+std::optional<double> MassIndex::push(const Candle& bar) {
+  double range = bar.high - bar.low;
   if (!std::isfinite(range)) return std::nullopt;
   auto e1 = single_.push(range);
   if (!e1 || !std::isfinite(*e1)) return std::nullopt;

@@ -1,23 +1,22 @@
+// Sum of the last s ratios of the a-period EMA of the bar range to the EMA
+// of that EMA (a ratio of 1 while the double EMA is 0).
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
 #include "indicators/volatility/running_window_sum.h"
 #include "result.h"
 
 namespace tolvex {
 
-// Sum of the last s ratios of the a-period EMA of the bar range to the EMA
-// of that EMA (a ratio of 1 while the double EMA is 0).
-class MassIndex final : public IndicatorEvaluator {
+class MassIndex final : public BarDriven<MassIndex> {
  public:
   static Result<MassIndex, IndicatorError> create(std::size_t a, std::size_t s);
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return ratios_.capacity() + 2 * single_.period() - 2; }
 
  private:

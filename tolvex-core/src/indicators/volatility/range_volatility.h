@@ -21,12 +21,14 @@ class RangeVolatility {
  public:
   // Both lengths must be positive; neither has a fixed upper bound, so only
   // a window that cannot be stored is refused.
-  static Result<RangeVolatility, IndicatorError> create(std::size_t n, std::size_t bars_per_year,
-                                                        double scale) {
+  static Status<IndicatorError> check(std::size_t n, std::size_t bars_per_year) {
     if (n == 0 || bars_per_year == 0) return err(IndicatorError::period_zero());
-    if (auto ok = check_storage(n, sizeof(double)); !ok) return err(ok.error());
-    return RangeVolatility(n, annualisation_factor(bars_per_year), scale);
+    return check_storage(n, sizeof(double));
   }
+
+  // Takes lengths that passed `check`.
+  RangeVolatility(std::size_t n, std::size_t bars_per_year, double scale)
+      : terms_(n), factor_(annualisation_factor(bars_per_year)), scale_(scale) {}
 
   // Adds one bar's term; returns the estimate once n terms are held.
   std::optional<double> push(double term) {
@@ -39,9 +41,6 @@ class RangeVolatility {
   std::size_t period() const { return terms_.capacity(); }
 
  private:
-  RangeVolatility(std::size_t n, double factor, double scale)
-      : terms_(n), factor_(factor), scale_(scale) {}
-
   ResummedSum terms_;
   double factor_;
   double scale_;

@@ -17,13 +17,11 @@ Result<VolatilityCone, IndicatorError> VolatilityCone::create(std::size_t w, std
   // lookback is held twice: in arrival order and sorted).
   constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
   std::size_t items = lookback > (kMax - w) / 2 ? kMax : w + 2 * lookback;
-  if (auto ok = check_storage(items, sizeof(double)); !ok) return err(ok.error());
+  TOLVEX_TRY(check_storage(items, sizeof(double)));
   return VolatilityCone(w, lookback);
 }
 
-std::optional<double> VolatilityCone::update(const IndicatorInput& in) {
-  double close = in.candle.close;
-  if (!std::isfinite(close)) return std::nullopt;
+std::optional<double> VolatilityCone::push(double close) {
   if (close <= 0.0) {
     if (outputs_.empty()) return std::nullopt;
     return outputs_[0].value;

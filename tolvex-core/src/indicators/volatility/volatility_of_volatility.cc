@@ -16,12 +16,12 @@ Result<VolatilityOfVolatility, IndicatorError> VolatilityOfVolatility::create(st
   std::size_t items = w > std::numeric_limits<std::size_t>::max() - v
                           ? std::numeric_limits<std::size_t>::max()
                           : w + v;
-  if (auto ok = check_storage(items, sizeof(double)); !ok) return err(ok.error());
+  TOLVEX_TRY(check_storage(items, sizeof(double)));
   return VolatilityOfVolatility(w, v);
 }
 
-std::optional<double> VolatilityOfVolatility::update(const IndicatorInput& in) {
-  auto r = log_return_.feed(in.candle.close);
+std::optional<double> VolatilityOfVolatility::push(double close) {
+  auto r = log_return_.feed(close);
   if (!r) return std::nullopt;
   returns_.push(*r);
   if (!returns_.is_full()) return std::nullopt;

@@ -1,23 +1,23 @@
+// Sample standard deviation of the last v rolling volatilities, each being
+// the sample standard deviation of w log returns (neither annualised).
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/log_return.h"
 #include "indicators/common/window_moments.h"
 #include "result.h"
 
 namespace tolvex {
 
-// Sample standard deviation of the last v rolling volatilities, each being
-// the sample standard deviation of w log returns (neither annualised).
-class VolatilityOfVolatility final : public IndicatorEvaluator {
+class VolatilityOfVolatility final : public CloseDriven<VolatilityOfVolatility> {
  public:
   static Result<VolatilityOfVolatility, IndicatorError> create(std::size_t w, std::size_t v);
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  // Closes at or below zero have no log return and are skipped.
+  std::optional<double> push(double close);
   std::size_t warmup() const override { return returns_.capacity() + vols_.capacity(); }
 
  private:

@@ -5,15 +5,13 @@
 namespace tolvex {
 
 Result<VolatilityRatio, IndicatorError> VolatilityRatio::create(std::size_t n) {
-  if (auto ok = check_period(n); !ok) return err(ok.error());
+  TOLVEX_TRY(check_period(n));
   return VolatilityRatio(n);
 }
 
-std::optional<double> VolatilityRatio::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
+std::optional<double> VolatilityRatio::push(const Candle& bar) {
   bool first = !tr_.prev_close();
-  double tr = tr_.push(*bar);
+  double tr = tr_.push(bar);
   if (first) return std::nullopt;
   if (seen_ < n_) {
     sum_ += tr;

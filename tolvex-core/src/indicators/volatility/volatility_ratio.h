@@ -1,24 +1,23 @@
+// The bar's true range divided by the n-period EMA of the true range as it
+// stood before the bar (0 while that EMA is 0). The first bar only gives
+// the previous close and the EMA is seeded with the mean of the next n
+// ranges, so values start on bar n + 2.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/true_range.h"
 #include "result.h"
 
 namespace tolvex {
 
-// The bar's true range divided by the n-period EMA of the true range as it
-// stood before the bar (0 while that EMA is 0). The first bar only gives
-// the previous close and the EMA is seeded with the mean of the next n
-// ranges, so values start on bar n + 2.
-class VolatilityRatio final : public IndicatorEvaluator {
+class VolatilityRatio final : public BarDriven<VolatilityRatio> {
  public:
   static Result<VolatilityRatio, IndicatorError> create(std::size_t n);
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return n_ + 2; }
 
  private:
