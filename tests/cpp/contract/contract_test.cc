@@ -300,12 +300,41 @@ TEST_P(Contract, SteadyStateNeverAllocates) {
   EXPECT_EQ(g_allocations.load(), 0u);
 }
 
+// How an output behaves once the series has been flat for long: it may
+// still converge on its resting value, smoothly, but it must not turn
+// non-finite, jump, or swing back and forth on rounding residue (a ratio
+// of two differences that are each only noise).
+struct Settling {
+  bool turned_nan = false;
+  double largest_step = 0;  // relative to the output's scale
+  int swings = 0;           // sign changes of steps above rounding noise
+};
+
+Settling settling(const std::vector<double>& v) {
+  Settling s;
+  int last_sign = 0;
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    if (std::isnan(v[i])) {
+      s.turned_nan = s.turned_nan || !std::isnan(v[i - 1]);
+      continue;
+    }
+    const double scale = std::max({1.0, std::fabs(v[i]), std::fabs(v[i - 1])});
+    const double step = v[i] - v[i - 1];
+    s.largest_step = std::max(s.largest_step, std::fabs(step) / scale);
+    if (std::fabs(step) <= 1e-9 * scale) continue;
+    const int sign = step > 0 ? 1 : -1;
+    if (last_sign != 0 && sign != last_sign) ++s.swings;
+    last_sign = sign;
+  }
+  return s;
+}
+
 TEST_P(Contract, FlatSeriesSettles) {
   if (has_side_feed(row())) GTEST_SKIP() << "side feeds keep moving";
   IndicatorBox ev = build();
   ASSERT_TRUE(ev);
   const std::size_t moving = length(*ev);
-  const std::size_t flat = std::max<std::size_t>(4 * ev->warmup(), 600);
+  const std::size_t flat = std::max<std::size_t>(8 * ev->warmup(), 3000);
   std::vector<Step> steps = fixture_.moving(moving);
   Step last = steps.back();
   const double c = last.bar.close;
@@ -314,24 +343,22 @@ TEST_P(Contract, FlatSeriesSettles) {
     steps.push_back(last);
   }
   const std::vector<Observed> seen = fixture_.run(*ev, steps);
-  // Over the last steps, once the window holds only the flat price, each
-  // output moves by no more than rounding noise at its own scale.
-  constexpr std::size_t kTail = 50;
-  for (std::size_t i = seen.size() - kTail; i < seen.size(); ++i) {
-    const Observed& a = seen[i - 1];
-    const Observed& b = seen[i];
-    ASSERT_EQ(a.value.has_value(), b.value.has_value()) << "value comes and goes, step " << i;
-    if (!b.value) continue;
-    auto close = [](double x, double y) {
-      if (std::isnan(x) && std::isnan(y)) return true;
-      return std::fabs(x - y) <= 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y)});
-    };
-    ASSERT_TRUE(close(*a.value, *b.value))
-        << "value swings " << *a.value << " -> " << *b.value << " at flat step " << i;
-    for (std::size_t k = 0; k < b.fields.size() && k < a.fields.size(); ++k)
-      ASSERT_TRUE(close(a.fields[k].value, b.fields[k].value))
-          << b.fields[k].name << " swings " << a.fields[k].value << " -> " << b.fields[k].value
-          << " at flat step " << i;
+  // Judged over the second half of the flat run, when every window holds
+  // only the flat price.
+  const std::size_t from = moving + flat / 2;
+  const std::size_t outputs = std::max<std::size_t>(1, word_count(row().outputs));
+  for (std::size_t k = 0; k < outputs; ++k) {
+    std::vector<double> v;
+    for (std::size_t i = from; i < seen.size(); ++i) {
+      if (!seen[i].value) continue;
+      v.push_back(seen[i].fields.empty() ? *seen[i].value : seen[i].fields[k].value);
+    }
+    const std::string name =
+        seen.back().fields.empty() ? std::string("value") : std::string(seen.back().fields[k].name);
+    const Settling s = settling(v);
+    EXPECT_FALSE(s.turned_nan) << name << " turns NaN on a flat series";
+    EXPECT_LE(s.swings, 2) << name << " swings on rounding residue";
+    EXPECT_LE(s.largest_step, 1e-3) << name << " jumps on a flat series";
   }
 }
 

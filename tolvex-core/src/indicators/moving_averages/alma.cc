@@ -36,7 +36,7 @@ Alma::Alma(std::size_t n, double offset, double sigma) : win_(n), weights_(n) {
 }
 
 Result<Alma, IndicatorError> Alma::create(std::size_t n, double offset, double sigma) {
-  if (auto st = check_period(n); !st) return err(st.error());
+  TOLVEX_TRY(check_period(n));
   if (!std::isfinite(offset) || offset < 0 || offset > 1)
     return err(IndicatorError::invalid_period("ALMA offset must be a finite value in [0, 1]"));
   if (!std::isfinite(sigma) || !(sigma > 0))
@@ -44,10 +44,8 @@ Result<Alma, IndicatorError> Alma::create(std::size_t n, double offset, double s
   return Alma(n, offset, sigma);
 }
 
-std::optional<double> Alma::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  win_.push(*x);
+std::optional<double> Alma::push(double x) {
+  win_.push(x);
   if (!win_.is_full()) return std::nullopt;
   double s = 0.0;
   for (std::size_t k = 0; k < weights_.size(); ++k) s += weights_[k] * win_[k];

@@ -1,22 +1,21 @@
+// Arnaud Legoux average: Gaussian weights centred at offset * (n - 1).
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Arnaud Legoux average: Gaussian weights centred at offset * (n - 1).
-class Alma final : public IndicatorEvaluator {
+class Alma final : public CloseDriven<Alma> {
  public:
   static Result<Alma, IndicatorError> create(std::size_t n, double offset, double sigma);
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return win_.capacity(); }
 
  private:

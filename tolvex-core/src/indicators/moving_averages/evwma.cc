@@ -2,16 +2,8 @@
 
 namespace tolvex {
 
-Evwma::Evwma(std::size_t n) : volumes_(n) {}
-
-Result<Evwma, IndicatorError> Evwma::create(std::size_t n) {
-  if (auto st = check_period(n); !st) return err(st.error());
-  return Evwma(n);
-}
-
-std::optional<double> Evwma::update(const IndicatorInput& in) {
-  if (!in.candle.is_valid()) return std::nullopt;
-  double close = in.candle.close, volume = in.candle.volume;
+std::optional<double> Evwma::push(const Candle& bar) {
+  double close = bar.close, volume = bar.volume;
   if (volumes_.is_full()) volume_sum_ = volume_sum_ - volumes_.pop_front();
   volumes_.push(volume);
   volume_sum_ = volume + volume_sum_;

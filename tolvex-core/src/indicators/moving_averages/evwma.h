@@ -1,25 +1,28 @@
+// Elastic volume-weighted average over a window of n volumes.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Elastic volume-weighted average over a window of n volumes.
-class Evwma final : public IndicatorEvaluator {
+class Evwma final : public BarDriven<Evwma> {
  public:
-  static Result<Evwma, IndicatorError> create(std::size_t n);
+  static Result<Evwma, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Evwma(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return volumes_.capacity(); }
 
  private:
-  explicit Evwma(std::size_t n);
+  explicit Evwma(std::size_t n) : volumes_(n) {}
   FifoWindow<double> volumes_;
   double volume_sum_ = -0.0;
   std::optional<double> value_;

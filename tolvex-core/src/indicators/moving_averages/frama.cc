@@ -21,19 +21,8 @@ struct Range {
 
 }  // namespace
 
-Frama::Frama(std::size_t n) : win_(n) {}
-
-Result<Frama, IndicatorError> Frama::create(std::size_t n) {
-  if (auto st = check_period(n); !st) return err(st.error());
-  if (n == 1) return err(IndicatorError::invalid_period("FRAMA period must be at least 2"));
-  if (n % 2 != 0) return err(IndicatorError::invalid_period("FRAMA period must be even"));
-  return Frama(n);
-}
-
-std::optional<double> Frama::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  win_.push(*x);
+std::optional<double> Frama::push(double x) {
+  win_.push(x);
   if (!win_.is_full()) return std::nullopt;
   std::size_t n = win_.capacity(), h = n / 2;
   Range all, older, newer;
@@ -50,8 +39,8 @@ std::optional<double> Frama::update(const IndicatorInput& in) {
     double dimension = (std::log(n2 + n1) - std::log(n3)) / 0.6931471805599453;
     alpha = std::clamp(std::exp((dimension - 1) * (-4.6)), 0.01, 1.0);
   }
-  double base = value_ ? *value_ : *x;
-  value_ = *x * alpha + (1 - alpha) * base;
+  double base = value_ ? *value_ : x;
+  value_ = x * alpha + (1 - alpha) * base;
   return value_;
 }
 

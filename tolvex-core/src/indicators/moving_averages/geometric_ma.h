@@ -1,26 +1,30 @@
+// Geometric mean of the last n closes, exp of the mean log; closes at or
+// below zero are not accepted.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Geometric mean of the last n closes, exp of the mean log; closes at or
-// below zero are not accepted.
-class GeometricMa final : public IndicatorEvaluator {
+class GeometricMa final : public CloseDriven<GeometricMa> {
  public:
-  static Result<GeometricMa, IndicatorError> create(std::size_t n);
+  static Result<GeometricMa, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return GeometricMa(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  // A close at or below zero has no logarithm: it gives nothing and leaves
+  // the window as it was.
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return logs_.capacity(); }
 
  private:
-  explicit GeometricMa(std::size_t n);
+  explicit GeometricMa(std::size_t n) : logs_(n) {}
   FifoWindow<double> logs_;
   double sum_ = -0.0;
   std::size_t pushes_ = 0;

@@ -1,20 +1,25 @@
+// Holt's linear (double exponential) smoothing: level plus trend.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 
 namespace tolvex {
 
-// Holt's linear (double exponential) smoothing: level plus trend.
-class HoltWinters final : public IndicatorEvaluator {
+class HoltWinters final : public CloseDriven<HoltWinters> {
  public:
-  static Result<HoltWinters, IndicatorError> create(double alpha, double beta);
+  static Result<HoltWinters, IndicatorError> create(double alpha, double beta) {
+    if (!(alpha > 0 && alpha <= 1))
+      return err(IndicatorError::invalid_period("HoltWinters alpha must be in (0.0, 1.0]"));
+    if (!(beta > 0 && beta <= 1))
+      return err(IndicatorError::invalid_period("HoltWinters beta must be in (0.0, 1.0]"));
+    return HoltWinters(alpha, beta);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return 2; }
 
  private:

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window.h"
-
 namespace tolvex {
 
 namespace {
@@ -29,26 +27,15 @@ Jma::Jma(std::size_t n, double phase, uint32_t power) {
   r_ = std::clamp(phase / 100 + 1.5, 0.5, 2.5);
 }
 
-Result<Jma, IndicatorError> Jma::create(std::size_t n, double phase, uint32_t power) {
-  if (auto st = check_period(n); !st) return err(st.error());
-  if (!std::isfinite(phase))
-    return err(IndicatorError::invalid_period("JMA phase must be a finite value"));
-  if (power < 1 || power > 4)
-    return err(IndicatorError::invalid_period("JMA power must be in 1..=4"));
-  return Jma(n, phase, power);
-}
-
-std::optional<double> Jma::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
+std::optional<double> Jma::push(double x) {
   if (!started_) {
     started_ = true;
-    e0_ = *x;
-    jma_ = *x;
+    e0_ = x;
+    jma_ = x;
     return jma_;
   }
-  e0_ = *x * (1 - a_) + a_ * e0_;
-  e1_ = (*x - e0_) * (1 - b_) + b_ * e1_;
+  e0_ = x * (1 - a_) + a_ * e0_;
+  e1_ = (x - e0_) * (1 - b_) + b_ * e1_;
   e2_ = (a_ * a_) * e2_ + (1 - a_) * ((1 - a_) * (e0_ + r_ * e1_ - jma_));
   jma_ = jma_ + e2_;
   return jma_;

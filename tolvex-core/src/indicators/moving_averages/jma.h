@@ -1,22 +1,30 @@
+// Jurik-style adaptive average with phase and power; the first close is
+// its own first value.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// Jurik-style adaptive average with phase and power; the first close is
-// its own first value.
-class Jma final : public IndicatorEvaluator {
+class Jma final : public CloseDriven<Jma> {
  public:
-  static Result<Jma, IndicatorError> create(std::size_t n, double phase, uint32_t power);
+  static Result<Jma, IndicatorError> create(std::size_t n, double phase, uint32_t power) {
+    TOLVEX_TRY(check_period(n));
+    if (!std::isfinite(phase))
+      return err(IndicatorError::invalid_period("JMA phase must be a finite value"));
+    if (power < 1 || power > 4)
+      return err(IndicatorError::invalid_period("JMA power must be in 1..=4"));
+    return Jma(n, phase, power);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return 1; }
 
  private:

@@ -13,15 +13,8 @@ SineWeightedMa::SineWeightedMa(std::size_t n) : win_(n), weights_(n) {
   }
 }
 
-Result<SineWeightedMa, IndicatorError> SineWeightedMa::create(std::size_t n) {
-  if (auto st = check_period(n); !st) return err(st.error());
-  return SineWeightedMa(n);
-}
-
-std::optional<double> SineWeightedMa::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  win_.push(*x);
+std::optional<double> SineWeightedMa::push(double x) {
+  win_.push(x);
   if (!win_.is_full()) return std::nullopt;
   double s = -0.0;
   for (std::size_t k = 0; k < weights_.size(); ++k) s += win_[k] * weights_[k];

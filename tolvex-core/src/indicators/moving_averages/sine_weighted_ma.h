@@ -1,22 +1,24 @@
+// Average weighted by a half sine wave over the window.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Average weighted by a half sine wave over the window.
-class SineWeightedMa final : public IndicatorEvaluator {
+class SineWeightedMa final : public CloseDriven<SineWeightedMa> {
  public:
-  static Result<SineWeightedMa, IndicatorError> create(std::size_t n);
+  static Result<SineWeightedMa, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return SineWeightedMa(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return win_.capacity(); }
 
  private:

@@ -1,9 +1,6 @@
 #include "indicators/moving_averages/t3.h"
 
-#include <cmath>
-
 #include "indicators/common/stage_chain.h"
-#include "window.h"
 
 namespace tolvex {
 
@@ -17,17 +14,7 @@ T3::T3(std::size_t n, double v)
   c4_ = w * 3 + (v * 3 + 1 + u);
 }
 
-Result<T3, IndicatorError> T3::create(std::size_t n, double v) {
-  if (auto st = check_period(n); !st) return err(st.error());
-  if (!std::isfinite(v) || v < 0 || v > 1)
-    return err(
-        IndicatorError::invalid_period("T3 volume factor must be a finite value in [0.0, 1.0]"));
-  return T3(n, v);
-}
-
-std::optional<double> T3::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
+std::optional<double> T3::push(double x) {
   std::array<double, 6> e{};
   std::optional<double> cur = x;
   for (std::size_t i = 0; i < stages_.size(); ++i) {

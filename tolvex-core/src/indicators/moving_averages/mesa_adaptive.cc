@@ -1,4 +1,4 @@
-#include "indicators/moving_averages/mama.h"
+#include "indicators/moving_averages/mesa_adaptive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,6 @@ namespace tolvex {
 namespace {
 
 constexpr double kEpsilon = 2.220446049250313e-16;
-constexpr std::size_t kFirstValue = 33;
 
 }  // namespace
 
@@ -77,19 +76,6 @@ std::optional<MesaAdaptive::Lines> MesaAdaptive::push(double x) {
   lines_.fama = lines_.fama * (1 - alpha * 0.5) + alpha * 0.5 * lines_.mama;
   if (accepted_ < kFirstValue) return std::nullopt;
   return lines_;
-}
-
-Result<Mama, IndicatorError> Mama::create(double fast_limit, double slow_limit) {
-  if (auto st = MesaAdaptive::check(fast_limit, slow_limit); !st) return err(st.error());
-  return Mama(MesaAdaptive(fast_limit, slow_limit));
-}
-
-std::optional<double> Mama::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  auto lines = engine_.push(*x);
-  if (!lines) return std::nullopt;
-  return publish({{"mama", lines->mama}, {"fama", lines->fama}});
 }
 
 }  // namespace tolvex
