@@ -91,8 +91,7 @@ TEST(MomentumValidation, ZeroLengthsComeFirst) {
             "invalid period: projection bands need period >= 2");
   EXPECT_EQ(text(Inertia::create(1, 0)), kZero);
   EXPECT_EQ(text(Coppock::create(kMax + 1, 5, 0)), kZero);
-  Kst::Periods kst{kMax + 1, 1, 1, 1, 1, 1, 1, 1, 0};
-  EXPECT_EQ(text(Kst::create(kst)), kZero);
+  EXPECT_EQ(text(Kst::create(kMax + 1, 1, 1, 1, 1, 1, 1, 1, 0)), kZero);
   EXPECT_EQ(text(DerivativeOscillator::create(kMax + 1, 1, 1, 0)), kZero);
   EXPECT_EQ(text(Tii::create(kMax + 1, 0)), kZero);
 }

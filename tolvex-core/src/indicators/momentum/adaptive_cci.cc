@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "indicators/momentum/cci.h"
-#include "indicators/common/period_rules.h"
+#include "indicators/common/cci_stage.h"
 
 namespace tolvex {
 
-Result<AdaptiveCci, IndicatorError> AdaptiveCci::create(std::size_t n) {
-  auto ok = check_zero_min_period(n, 2, "adaptive CCI needs period >= 2");
-  if (!ok) return err(ok.error());
-  return AdaptiveCci(n);
-}
-
-std::optional<double> AdaptiveCci::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
-  double tp = ((bar->high + bar->low) + bar->close) / 3.0;
+std::optional<double> AdaptiveCci::push(const Candle& bar) {
+  double tp = ((bar.high + bar.low) + bar.close) / 3.0;
   prices_.push(tp);
   if (!prices_.is_full()) return std::nullopt;
   std::size_t n = prices_.size();

@@ -1,22 +1,26 @@
+// A CCI whose centre line is an adaptive mean of the typical price that
+// speeds up when the window trends efficiently and slows down in noise.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/period_rules.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// A CCI whose centre line is an adaptive mean of the typical price that
-// speeds up when the window trends efficiently and slows down in noise.
-class AdaptiveCci final : public IndicatorEvaluator {
+class AdaptiveCci final : public BarDriven<AdaptiveCci> {
  public:
-  static Result<AdaptiveCci, IndicatorError> create(std::size_t n);
+  static Result<AdaptiveCci, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_zero_min_period(n, 2, "adaptive CCI needs period >= 2"));
+    return AdaptiveCci(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return prices_.capacity(); }
 
  private:

@@ -1,24 +1,26 @@
+// An RSI whose averages adapt their speed to the efficiency of the last n
+// moves (net change over travelled distance), in the manner of Kaufman's
+// adaptive average.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/resummed_sum.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// An RSI whose averages adapt their speed to the efficiency of the last n
-// moves (net change over travelled distance), in the manner of Kaufman's
-// adaptive average.
-class AdaptiveRsi final : public IndicatorEvaluator {
+class AdaptiveRsi final : public CloseDriven<AdaptiveRsi> {
  public:
-  static Result<AdaptiveRsi, IndicatorError> create(std::size_t n);
+  static Result<AdaptiveRsi, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return AdaptiveRsi(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return n_ + 1; }
 
  private:

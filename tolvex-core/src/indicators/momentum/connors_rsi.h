@@ -1,24 +1,26 @@
+// Connors RSI: the mean of a short RSI of the close, an RSI of the up/down
+// streak length, and the percent rank of the latest one-step return among
+// the last n returns.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/rsi_stage.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Connors RSI: the mean of a short RSI of the close, an RSI of the up/down
-// streak length, and the percent rank of the latest one-step return among
-// the last n returns.
-class ConnorsRsi final : public IndicatorEvaluator {
+class ConnorsRsi final : public CloseDriven<ConnorsRsi> {
  public:
-  static Result<ConnorsRsi, IndicatorError> create(std::size_t a, std::size_t b, std::size_t n);
+  static Result<ConnorsRsi, IndicatorError> create(std::size_t a, std::size_t b, std::size_t n) {
+    for (std::size_t p : {a, b, n}) TOLVEX_TRY(check_period(p));
+    return ConnorsRsi(a, b, n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override;
 
  private:

@@ -4,20 +4,13 @@
 
 namespace tolvex {
 
-Result<Dpo, IndicatorError> Dpo::create(std::size_t n) {
-  if (auto st = check_period(n); !st) return err(st.error());
-  return Dpo(n);
-}
-
 Dpo::Dpo(std::size_t n) : n_(n), shift_(n / 2 + 1), closes_(std::max(n, n / 2 + 2)) {}
 
-std::optional<double> Dpo::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
+std::optional<double> Dpo::push(double x) {
   // The close that leaves the last n when x arrives.
   if (closes_.size() >= n_) sum_ -= closes_.back(n_ - 1);
-  closes_.push(*x);
-  sum_ += *x;
+  closes_.push(x);
+  sum_ += x;
   if (++updates_ >= n_) {
     updates_ = 0;
     double s = -0.0;

@@ -1,22 +1,24 @@
+// Detrended price oscillator: the close n / 2 + 1 steps back minus the
+// current n-close mean, which removes trends longer than the period.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Detrended price oscillator: the close n / 2 + 1 steps back minus the
-// current n-close mean, which removes trends longer than the period.
-class Dpo final : public IndicatorEvaluator {
+class Dpo final : public CloseDriven<Dpo> {
  public:
-  static Result<Dpo, IndicatorError> create(std::size_t n);
+  static Result<Dpo, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Dpo(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return closes_.capacity(); }
 
  private:

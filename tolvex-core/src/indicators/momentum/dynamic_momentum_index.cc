@@ -4,15 +4,8 @@
 
 namespace tolvex {
 
-Result<DynamicMomentumIndex, IndicatorError> DynamicMomentumIndex::create(std::size_t period) {
-  if (auto st = check_period(period); !st) return err(st.error());
-  return DynamicMomentumIndex(period);
-}
-
-std::optional<double> DynamicMomentumIndex::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
-  closes_.push(*x);
+std::optional<double> DynamicMomentumIndex::push(double x) {
+  closes_.push(x);
   std::optional<double> sd;
   std::optional<double> mean_sd;
   if (closes_.is_full()) {
@@ -20,8 +13,8 @@ std::optional<double> DynamicMomentumIndex::update(const IndicatorInput& in) {
     sd_mean_.push(*sd);
     mean_sd = sd_mean_.mean();
   }
-  if (prev_) changes_.push(*x - *prev_);
-  prev_ = *x;
+  if (prev_) changes_.push(x - *prev_);
+  prev_ = x;
   if (!sd || !mean_sd || !changes_.is_full()) return std::nullopt;
 
   std::size_t length = kMaxLength;

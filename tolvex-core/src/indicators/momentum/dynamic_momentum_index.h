@@ -1,24 +1,26 @@
+// Chande's dynamic momentum index: an RSI-style ratio over the newest L
+// changes, where L shrinks when the 5-close volatility rises above its
+// 10-step mean and grows when it falls below (L between 5 and 30).
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/window_moments.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Chande's dynamic momentum index: an RSI-style ratio over the newest L
-// changes, where L shrinks when the 5-close volatility rises above its
-// 10-step mean and grows when it falls below (L between 5 and 30).
-class DynamicMomentumIndex final : public IndicatorEvaluator {
+class DynamicMomentumIndex final : public CloseDriven<DynamicMomentumIndex> {
  public:
-  static Result<DynamicMomentumIndex, IndicatorError> create(std::size_t period);
+  static Result<DynamicMomentumIndex, IndicatorError> create(std::size_t period) {
+    TOLVEX_TRY(check_period(period));
+    return DynamicMomentumIndex(period);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return 31; }
 
  private:

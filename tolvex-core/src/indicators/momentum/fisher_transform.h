@@ -1,22 +1,24 @@
+// Ehlers' Fisher transform of the close's position in its n-close range,
+// which turns that bounded position into a roughly Gaussian series.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Ehlers' Fisher transform of the close's position in its n-close range,
-// which turns that bounded position into a roughly Gaussian series.
-class FisherTransform final : public IndicatorEvaluator {
+class FisherTransform final : public CloseDriven<FisherTransform> {
  public:
-  static Result<FisherTransform, IndicatorError> create(std::size_t n);
+  static Result<FisherTransform, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return FisherTransform(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return n_; }
 
  private:

@@ -1,20 +1,25 @@
+// tanh(close * scale): squashes a scaled series into -1 .. 1.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
 #include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 
 namespace tolvex {
 
-// tanh(close * scale): squashes a scaled series into -1 .. 1.
-class InverseFisherTransform final : public IndicatorEvaluator {
+class InverseFisherTransform final : public CloseDriven<InverseFisherTransform> {
  public:
-  static Result<InverseFisherTransform, IndicatorError> create(double scale);
+  static Result<InverseFisherTransform, IndicatorError> create(double scale) {
+    if (!std::isfinite(scale) || !(scale > 0.0))
+      return err(IndicatorError::invalid_period("scale must be a positive finite number"));
+    return InverseFisherTransform(scale);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x) { return std::tanh(x * scale_); }
   std::size_t warmup() const override { return 1; }
 
  private:

@@ -5,14 +5,6 @@
 
 namespace tolvex {
 
-Result<Kst, IndicatorError> Kst::create(const Periods& p) {
-  for (std::size_t v : p)
-    if (v == 0) return err(IndicatorError::period_zero());
-  for (std::size_t v : p)
-    if (auto st = check_period(v); !st) return err(st.error());
-  return Kst(p);
-}
-
 Kst::Kst(const Periods& p)
     : rocs_{RateOfChangeStage(p[0]), RateOfChangeStage(p[1]), RateOfChangeStage(p[2]),
             RateOfChangeStage(p[3])},
@@ -23,12 +15,10 @@ Kst::Kst(const Periods& p)
   warmup_ += p[8] - 1;
 }
 
-std::optional<double> Kst::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
+std::optional<double> Kst::push(double x) {
   std::array<std::optional<double>, 4> m;
   for (std::size_t i = 0; i < 4; ++i) {
-    auto roc = rocs_[i].push(*x);
+    auto roc = rocs_[i].push(x);
     if (!roc || !std::isfinite(*roc)) continue;
     means_[i].push(*roc);
     m[i] = means_[i].mean();

@@ -6,35 +6,31 @@
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-template <class Formula>
-class LagOscillator : public IndicatorEvaluator {
+template <class Derived, class Formula>
+class LagOscillator : public CloseDriven<Derived> {
  public:
-  std::optional<double> update(const IndicatorInput& in) final {
-    auto x = finite_close(in);
-    if (!x) return std::nullopt;
-    lag_.push(*x);
+  static Result<Derived, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Derived(n);
+  }
+
+  std::optional<double> push(double x) {
+    lag_.push(x);
     if (!lag_.is_full()) return std::nullopt;
     double old = lag_.lagged();
     if (old == 0.0) return 0.0;
-    return Formula::of(*x, old);
+    return Formula::of(x, old);
   }
   std::size_t warmup() const final { return lag_.window().capacity(); }
 
  protected:
   explicit LagOscillator(std::size_t n) : lag_(n) {}
-
-  template <class T>
-  static Result<T, IndicatorError> make(std::size_t n) {
-    if (auto st = check_period(n); !st) return err(st.error());
-    return T(n);
-  }
 
  private:
   LagWindow lag_;

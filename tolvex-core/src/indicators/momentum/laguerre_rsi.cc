@@ -5,22 +5,13 @@
 
 namespace tolvex {
 
-Result<LaguerreRsi, IndicatorError> LaguerreRsi::create(double gamma) {
-  if (!std::isfinite(gamma) || gamma < 0.0 || gamma > 1.0)
-    return err(
-        IndicatorError::invalid_period("LaguerreRSI gamma must be a finite value in [0, 1]"));
-  return LaguerreRsi(gamma);
-}
-
-std::optional<double> LaguerreRsi::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
+std::optional<double> LaguerreRsi::push(double x) {
   if (!started_) {
-    l0_ = l1_ = l2_ = l3_ = *x;
+    l0_ = l1_ = l2_ = l3_ = x;
     started_ = true;
     return 50.0;
   }
-  double l0 = *x * (1.0 - g_) + l0_ * g_;
+  double l0 = x * (1.0 - g_) + l0_ * g_;
   double l1 = g_ * l1_ + (l0_ - g_ * l0);
   double l2 = g_ * l2_ + (l1_ - g_ * l1);
   double l3 = g_ * l3_ + (l2_ - g_ * l2);

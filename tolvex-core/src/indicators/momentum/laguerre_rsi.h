@@ -1,22 +1,28 @@
+// Ehlers' Laguerre RSI: the close passes through a four-element Laguerre
+// filter with damping gamma, and the index compares the rises and falls
+// between neighbouring elements.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
 #include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
 
 namespace tolvex {
 
-// Ehlers' Laguerre RSI: the close passes through a four-element Laguerre
-// filter with damping gamma, and the index compares the rises and falls
-// between neighbouring elements.
-class LaguerreRsi final : public IndicatorEvaluator {
+class LaguerreRsi final : public CloseDriven<LaguerreRsi> {
  public:
-  static Result<LaguerreRsi, IndicatorError> create(double gamma);
+  static Result<LaguerreRsi, IndicatorError> create(double gamma) {
+    if (!std::isfinite(gamma) || gamma < 0.0 || gamma > 1.0)
+      return err(
+          IndicatorError::invalid_period("LaguerreRSI gamma must be a finite value in [0, 1]"));
+    return LaguerreRsi(gamma);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return 1; }
 
  private:

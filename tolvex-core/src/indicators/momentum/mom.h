@@ -1,3 +1,4 @@
+// Momentum: the close minus the close n steps back.
 #pragma once
 
 #include <cstddef>
@@ -6,17 +7,13 @@
 
 namespace tolvex {
 
-// Momentum: the close minus the close n steps back.
 struct MomFormula {
   static double of(double x, double old) { return x - old; }
 };
 
-class Mom final : public LagOscillator<MomFormula> {
- public:
-  static Result<Mom, IndicatorError> create(std::size_t n) { return make<Mom>(n); }
-
+class Mom final : public LagOscillator<Mom, MomFormula> {
  private:
-  friend class LagOscillator<MomFormula>;
+  friend class LagOscillator<Mom, MomFormula>;
   explicit Mom(std::size_t n) : LagOscillator(n) {}
 };
 

@@ -1,24 +1,39 @@
+// Pretty good oscillator: the close's distance from its n-bar simple mean in
+// units of the exponentially averaged true range.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
+#include "indicators/common/stage_chain.h"
 #include "indicators/common/true_range.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Pretty good oscillator: the close's distance from its n-bar simple mean in
-// units of the exponentially averaged true range.
-class Pgo final : public IndicatorEvaluator {
+class Pgo final : public BarDriven<Pgo> {
  public:
-  static Result<Pgo, IndicatorError> create(std::size_t n);
+  static Result<Pgo, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Pgo(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar) {
+    mean_.push(bar.close);
+    // A range too wide for a double gives no value on this bar; the mean and
+    // the previous close keep the update they already made.
+    auto a = feed(range_, tr_.push(bar));
+    auto m = mean_.mean();
+    if (!m || !a) return std::nullopt;
+    // No range to scale by: the last reading stands.
+    if (!(*a > 0.0)) return last_;
+    last_ = (bar.close - *m) / *a;
+    return last_;
+  }
   std::size_t warmup() const override { return mean_.capacity(); }
 
  private:

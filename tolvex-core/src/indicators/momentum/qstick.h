@@ -1,21 +1,27 @@
+// Chande's Qstick: the n-bar simple mean of close - open.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Chande's Qstick: the n-bar simple mean of close - open.
-class Qstick final : public IndicatorEvaluator {
+class Qstick final : public BarDriven<Qstick> {
  public:
-  static Result<Qstick, IndicatorError> create(std::size_t n);
+  static Result<Qstick, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Qstick(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar) {
+    mean_.push(bar.close - bar.open);
+    return mean_.mean();
+  }
   std::size_t warmup() const override { return mean_.capacity(); }
 
  private:

@@ -1,3 +1,4 @@
+// Rate of change in percent over n steps.
 #pragma once
 
 #include <cstddef>
@@ -6,17 +7,13 @@
 
 namespace tolvex {
 
-// Rate of change in percent over n steps.
 struct RocFormula {
   static double of(double x, double old) { return (x - old) / old * 100.0; }
 };
 
-class Roc final : public LagOscillator<RocFormula> {
- public:
-  static Result<Roc, IndicatorError> create(std::size_t n) { return make<Roc>(n); }
-
+class Roc final : public LagOscillator<Roc, RocFormula> {
  private:
-  friend class LagOscillator<RocFormula>;
+  friend class LagOscillator<Roc, RocFormula>;
   explicit Roc(std::size_t n) : LagOscillator(n) {}
 };
 

@@ -1,3 +1,4 @@
+// Rate of change over n steps as a fraction.
 #pragma once
 
 #include <cstddef>
@@ -6,17 +7,13 @@
 
 namespace tolvex {
 
-// Rate of change over n steps as a fraction.
 struct RocpFormula {
   static double of(double x, double old) { return (x - old) / old; }
 };
 
-class Rocp final : public LagOscillator<RocpFormula> {
- public:
-  static Result<Rocp, IndicatorError> create(std::size_t n) { return make<Rocp>(n); }
-
+class Rocp final : public LagOscillator<Rocp, RocpFormula> {
  private:
-  friend class LagOscillator<RocpFormula>;
+  friend class LagOscillator<Rocp, RocpFormula>;
   explicit Rocp(std::size_t n) : LagOscillator(n) {}
 };
 

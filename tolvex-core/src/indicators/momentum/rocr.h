@@ -1,3 +1,4 @@
+// Ratio of the close to the close n steps back.
 #pragma once
 
 #include <cstddef>
@@ -6,17 +7,13 @@
 
 namespace tolvex {
 
-// Ratio of the close to the close n steps back.
 struct RocrFormula {
   static double of(double x, double old) { return x / old; }
 };
 
-class Rocr final : public LagOscillator<RocrFormula> {
- public:
-  static Result<Rocr, IndicatorError> create(std::size_t n) { return make<Rocr>(n); }
-
+class Rocr final : public LagOscillator<Rocr, RocrFormula> {
  private:
-  friend class LagOscillator<RocrFormula>;
+  friend class LagOscillator<Rocr, RocrFormula>;
   explicit Rocr(std::size_t n) : LagOscillator(n) {}
 };
 

@@ -1,3 +1,4 @@
+// Ratio of the close to the close n steps back, times 100.
 #pragma once
 
 #include <cstddef>
@@ -6,17 +7,13 @@
 
 namespace tolvex {
 
-// Ratio of the close to the close n steps back, times 100.
 struct Rocr100Formula {
   static double of(double x, double old) { return x / old * 100.0; }
 };
 
-class Rocr100 final : public LagOscillator<Rocr100Formula> {
- public:
-  static Result<Rocr100, IndicatorError> create(std::size_t n) { return make<Rocr100>(n); }
-
+class Rocr100 final : public LagOscillator<Rocr100, Rocr100Formula> {
  private:
-  friend class LagOscillator<Rocr100Formula>;
+  friend class LagOscillator<Rocr100, Rocr100Formula>;
   explicit Rocr100(std::size_t n) : LagOscillator(n) {}
 };
 

@@ -9,11 +9,6 @@ namespace tolvex {
 
 Rsx::Rsx(std::size_t n) : n_(n), a_(3.0 / (static_cast<double>(n) + 2.0)), b_(1.0 - a_) {}
 
-Result<Rsx, IndicatorError> Rsx::create(std::size_t n) {
-  if (auto st = check_period(n); !st) return err(st.error());
-  return Rsx(n);
-}
-
 // Returns 1.5 * f5 - 0.5 * smooth(f5), the lag-compensated chain output.
 double Rsx::Chain::push(double input, double a, double b) {
   auto smooth = [&](double& state, double v) {
@@ -29,15 +24,13 @@ double Rsx::Chain::push(double input, double a, double b) {
   return 1.5 * f5 - 0.5 * f6;
 }
 
-std::optional<double> Rsx::update(const IndicatorInput& in) {
-  auto x = finite_close(in);
-  if (!x) return std::nullopt;
+std::optional<double> Rsx::push(double x) {
   if (!prev_) {
-    prev_ = *x;
+    prev_ = x;
     return std::nullopt;
   }
-  double d = *x - *prev_;
-  prev_ = *x;
+  double d = x - *prev_;
+  prev_ = x;
   double num = signed_.push(d, a_, b_);
   double den = magnitude_.push(std::fabs(d), a_, b_);
   if (moves_ < n_) ++moves_;

@@ -1,23 +1,26 @@
+// A noise-free RSI: the signed move and its magnitude each pass through the
+// same chain of exponential smoothers with lag compensation, and the index
+// is the ratio of the two smoothed series mapped onto 0 .. 100.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
-// A noise-free RSI: the signed move and its magnitude each pass through the
-// same chain of exponential smoothers with lag compensation, and the index
-// is the ratio of the two smoothed series mapped onto 0 .. 100.
-class Rsx final : public IndicatorEvaluator {
+class Rsx final : public CloseDriven<Rsx> {
  public:
-  static Result<Rsx, IndicatorError> create(std::size_t n);
+  static Result<Rsx, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Rsx(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return n_ + 1; }
 
  private:

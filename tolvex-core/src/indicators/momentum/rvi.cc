@@ -2,15 +2,8 @@
 
 namespace tolvex {
 
-Result<Rvi, IndicatorError> Rvi::create(std::size_t n) {
-  if (auto st = check_period(n); !st) return err(st.error());
-  return Rvi(n);
-}
-
-std::optional<double> Rvi::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
-  recent_.push({bar->close - bar->open, bar->high - bar->low});
+std::optional<double> Rvi::push(const Candle& bar) {
+  recent_.push({bar.close - bar.open, bar.high - bar.low});
   if (!recent_.is_full()) return std::nullopt;
   // Weights 1, 2, 2, 1 from the newest bar back.
   const Pair& a = recent_.back(0);

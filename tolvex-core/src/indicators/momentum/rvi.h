@@ -1,23 +1,26 @@
+// Relative vigor index: the 1-2-2-1 weighted bar body summed over n bars,
+// divided by the likewise weighted and summed bar range.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/resummed_sum.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Relative vigor index: the 1-2-2-1 weighted bar body summed over n bars,
-// divided by the likewise weighted and summed bar range.
-class Rvi final : public IndicatorEvaluator {
+class Rvi final : public BarDriven<Rvi> {
  public:
-  static Result<Rvi, IndicatorError> create(std::size_t n);
+  static Result<Rvi, IndicatorError> create(std::size_t n) {
+    TOLVEX_TRY(check_period(n));
+    return Rvi(n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return bodies_.capacity() + 3; }
 
  private:

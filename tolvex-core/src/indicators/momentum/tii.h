@@ -1,23 +1,31 @@
+// Trend intensity index: how much of the close's recent deviation from its
+// m-close mean lies above the mean, 0 .. 100.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
 #include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "indicators/common/storage_check.h"
 #include "indicators/momentum/signed_sums.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Trend intensity index: how much of the close's recent deviation from its
-// m-close mean lies above the mean, 0 .. 100.
-class Tii final : public IndicatorEvaluator {
+class Tii final : public CloseDriven<Tii> {
  public:
-  static Result<Tii, IndicatorError> create(std::size_t m, std::size_t n);
+  static Result<Tii, IndicatorError> create(std::size_t m, std::size_t n) {
+    if (m == 0 || n == 0) return err(IndicatorError::period_zero());
+    TOLVEX_TRY(check_period(m));
+    // The deviation window has no upper bound of its own, but an absurd
+    // length must still fail as an error rather than abort the process.
+    TOLVEX_TRY(check_storage(n, sizeof(double)));
+    return Tii(m, n);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(double x);
   std::size_t warmup() const override { return mean_.capacity() + devs_.capacity() - 1; }
 
  private:

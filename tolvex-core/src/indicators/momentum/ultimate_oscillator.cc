@@ -4,27 +4,17 @@
 
 namespace tolvex {
 
-Result<UltimateOscillator, IndicatorError> UltimateOscillator::create(std::size_t p1,
-                                                                      std::size_t p2,
-                                                                      std::size_t p3) {
-  for (std::size_t p : {p1, p2, p3})
-    if (auto st = check_period(p); !st) return err(st.error());
-  return UltimateOscillator(p1, p2, p3);
-}
-
 UltimateOscillator::UltimateOscillator(std::size_t p1, std::size_t p2, std::size_t p3)
     : longest_(std::max({p1, p2, p3})),
       spans_{Span{p1}, Span{p2}, Span{p3}},
       pairs_(longest_ + 1) {}
 
-std::optional<double> UltimateOscillator::update(const IndicatorInput& in) {
-  auto bar = valid_bar(in);
-  if (!bar) return std::nullopt;
+std::optional<double> UltimateOscillator::push(const Candle& bar) {
   std::optional<double> c = prev_close_;
-  prev_close_ = bar->close;
+  prev_close_ = bar.close;
   if (!c) return std::nullopt;
-  double low = std::min(bar->low, *c);
-  Pair p{bar->close - low, std::max(bar->high, *c) - low};
+  double low = std::min(bar.low, *c);
+  Pair p{bar.close - low, std::max(bar.high, *c) - low};
   pairs_.push(p);
   for (Span& s : spans_) {
     s.add(p);

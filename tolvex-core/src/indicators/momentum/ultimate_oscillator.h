@@ -1,24 +1,27 @@
+// Williams' ultimate oscillator: buying pressure over true range on three
+// spans, weighted 4, 2, 1, 0 .. 100.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
 
-#include "errors.h"
-#include "indicator.h"
+#include "indicator_bases.h"
+#include "records.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
 
-// Williams' ultimate oscillator: buying pressure over true range on three
-// spans, weighted 4, 2, 1, 0 .. 100.
-class UltimateOscillator final : public IndicatorEvaluator {
+class UltimateOscillator final : public BarDriven<UltimateOscillator> {
  public:
   static Result<UltimateOscillator, IndicatorError> create(std::size_t p1, std::size_t p2,
-                                                           std::size_t p3);
+                                                           std::size_t p3) {
+    for (std::size_t p : {p1, p2, p3}) TOLVEX_TRY(check_period(p));
+    return UltimateOscillator(p1, p2, p3);
+  }
 
-  std::optional<double> update(const IndicatorInput& in) override;
+  std::optional<double> push(const Candle& bar);
   std::size_t warmup() const override { return longest_ + 1; }
 
  private:
