@@ -42,14 +42,17 @@ inline Expr num(double v) {
 }
 
 // Yields close x 10 from its `warmup`-th step on, with the named outputs
-// "upper" (close + 1) and "lower" (close - 1).
+// "upper" (close + 1) and "lower" (close - 1): the outputs, in order, of
+// the registered type FractalChaosBands, whose row the engine reads to
+// resolve field names.
 class ScriptedEvaluator : public MultiOutputEvaluator {
  public:
   explicit ScriptedEvaluator(std::size_t warmup) : warmup_(warmup) {}
   std::optional<double> update(const IndicatorInput& in) override {
     if (++seen_ < warmup_) return std::nullopt;
     const double c = in.candle.close;
-    return publish({{"value", c * 10}, {"upper", c + 1}, {"lower", c - 1}});
+    publish({{"upper", c + 1}, {"lower", c - 1}});
+    return c * 10;
   }
   std::size_t warmup() const override { return warmup_; }
 

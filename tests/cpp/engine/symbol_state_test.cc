@@ -10,12 +10,13 @@ namespace {
 
 using namespace testing;
 
-// A condition reading the scripted indicator X(1) bare and through two of
-// its fields, one of which it does not produce.
+// A condition reading the scripted indicator bare and through two fields,
+// one of which its type does not produce.
 ScanSpec fields_spec() {
+  const Expr bands = Expr::indicator("FractalChaosBands", {1});
   return spec_of(Condition::all({
-      Condition::cmp(Expr::indicator("X", {1}), CmpOp::Gt, Expr::indicator("X", {1}, "upper")),
-      Condition::cmp(Expr::indicator("X", {1}, "middle"), CmpOp::Gt, num(0)),
+      Condition::cmp(bands, CmpOp::Gt, Expr::indicator("FractalChaosBands", {1}, "upper")),
+      Condition::cmp(Expr::indicator("FractalChaosBands", {1}, "middle"), CmpOp::Gt, num(0)),
   }));
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -49,7 +50,15 @@ class BasicRsiStage {
     auto avg_up = up_.push(up);
     auto avg_down = down_.push(down);
     if (!avg_up || !avg_down) return std::nullopt;
-    return Index(*avg_up, *avg_down);
+    // A long run of equal inputs decays both averages geometrically; once
+    // both are subnormal their ratio is rounding residue that swings between
+    // the ends of the scale. The ratio does not change as they decay, so the
+    // last index computed at full precision stands.
+    if (last_ && *avg_up < std::numeric_limits<double>::min() &&
+        *avg_down < std::numeric_limits<double>::min())
+      return last_;
+    last_ = Index(*avg_up, *avg_down);
+    return last_;
   }
 
  protected:
@@ -59,6 +68,7 @@ class BasicRsiStage {
   Average up_;
   Average down_;
   std::optional<double> prev_;
+  std::optional<double> last_;
 };
 
 class RsiStage : public BasicRsiStage<WilderAverage, rsi_index> {

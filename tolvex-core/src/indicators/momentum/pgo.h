@@ -7,6 +7,7 @@
 
 #include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
+#include "indicators/common/equal_run.h"
 #include "indicators/common/stage_chain.h"
 #include "indicators/common/true_range.h"
 #include "records.h"
@@ -24,6 +25,7 @@ class Pgo final : public BarDriven<Pgo> {
 
   std::optional<double> push(const Candle& bar) {
     mean_.push(bar.close);
+    closes_.push(bar.close);
     // A range too wide for a double gives no value on this bar; the mean and
     // the previous close keep the update they already made.
     auto a = feed(range_, tr_.push(bar));
@@ -31,7 +33,11 @@ class Pgo final : public BarDriven<Pgo> {
     if (!m || !a) return std::nullopt;
     // No range to scale by: the last reading stands.
     if (!(*a > 0.0)) return last_;
-    last_ = (bar.close - *m) / *a;
+    // Over a flat window the running mean may sit an ulp off the close, and
+    // the range average decays towards zero: their ratio would grow without
+    // bound from rounding residue alone. The mean of equal closes is exact.
+    const double mean = closes_.covers(mean_.capacity()) ? closes_.value() : *m;
+    last_ = (bar.close - mean) / *a;
     return last_;
   }
   std::size_t warmup() const override { return mean_.capacity(); }
@@ -39,6 +45,7 @@ class Pgo final : public BarDriven<Pgo> {
  private:
   explicit Pgo(std::size_t n) : mean_(n), range_(n) {}
   SumWindow mean_;
+  EqualRun closes_;
   TrueRangeStage tr_;
   EmaStage range_;
   std::optional<double> last_;

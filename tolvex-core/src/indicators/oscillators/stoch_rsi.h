@@ -31,11 +31,20 @@ class StochRsi final : public CloseDriven<StochRsi> {
     if (!rsi) return std::nullopt;
     values_.push(*rsi);
     if (!values_.is_full()) return std::nullopt;
-    return stochastic_percent(*rsi, scan_min(values_), scan_max(values_));
+    const double lo = scan_min(values_);
+    const double hi = scan_max(values_);
+    // On a flat close the index holds still up to a unit or two in the last
+    // place; a range that narrow is rounding residue, and scaling the index
+    // by it would swing the value across the whole 0 to 100 scale.
+    if (hi - lo <= kResidue * hi) return 50.0;
+    return stochastic_percent(*rsi, lo, hi);
   }
   std::size_t warmup() const override { return rsi_.period() + values_.capacity(); }
 
  private:
+  // Relative width below which a window of indices counts as flat.
+  static constexpr double kResidue = 1e-12;
+
   StochRsi(std::size_t a, std::size_t k) : rsi_(a), values_(k) {}
   RsiStage rsi_;
   FifoWindow<double> values_;
