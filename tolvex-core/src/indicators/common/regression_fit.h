@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "indicators/common/least_squares.h"
 #include "indicators/common/equal_run.h"
+#include "indicators/common/least_squares.h"
 
 namespace tolvex {
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "indicators/common/last_value.h"
 #include "indicators/common/wilder_average.h"
 
 namespace tolvex {
@@ -54,11 +55,10 @@ class BasicRsiStage {
     // both are subnormal their ratio is rounding residue that swings between
     // the ends of the scale. The ratio does not change as they decay, so the
     // last index computed at full precision stands.
-    if (last_ && *avg_up < std::numeric_limits<double>::min() &&
-        *avg_down < std::numeric_limits<double>::min())
-      return last_;
-    last_ = Index(*avg_up, *avg_down);
-    return last_;
+    if (*avg_up < std::numeric_limits<double>::min() &&
+        *avg_down < std::numeric_limits<double>::min() && last_.has_value()) [[unlikely]]
+      return last_.get();
+    return last_.set(Index(*avg_up, *avg_down));
   }
 
  protected:
@@ -68,7 +68,7 @@ class BasicRsiStage {
   Average up_;
   Average down_;
   std::optional<double> prev_;
-  std::optional<double> last_;
+  LastValue last_;
 };
 
 class RsiStage : public BasicRsiStage<WilderAverage, rsi_index> {

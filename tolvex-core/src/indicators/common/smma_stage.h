@@ -17,7 +17,7 @@ class SmmaStage {
 
   // Feeds one finite value; the average from the n-th value on.
   std::optional<double> push(double x) {
-    if (!seed_.done()) {
+    if (!seed_.done()) [[unlikely]] {
       auto mean = seed_.add(x);
       if (!mean) return std::nullopt;
       value_ = *mean;

@@ -17,7 +17,7 @@ class WilderAverage {
 
   // Feeds one input; returns the average from the n-th input on.
   std::optional<double> push(double x) {
-    if (!seeded_) {
+    if (!seeded_) [[unlikely]] {
       sum_ += x;
       if (++count_ < n_) return std::nullopt;
       avg_ = sum_ / static_cast<double>(n_);

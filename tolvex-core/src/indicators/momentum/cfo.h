@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
+#include "indicators/common/last_value.h"
 #include "indicators/common/linear_regression_stage.h"
 #include "indicators/common/period_rules.h"
 #include "result.h"
@@ -23,16 +24,15 @@ class Cfo final : public CloseDriven<Cfo> {
     auto line = line_.push(x);
     if (!line) return std::nullopt;
     // A zero close has no percentage; the last reading stands.
-    if (x == 0.0) return last_;
-    last_ = (x - *line) * 100.0 / x;
-    return last_;
+    if (x == 0.0) return last_.get();
+    return last_.set((x - *line) * 100.0 / x);
   }
   std::size_t warmup() const override { return line_.period(); }
 
  private:
   explicit Cfo(std::size_t n) : line_(n) {}
   LinearRegressionStage line_;
-  std::optional<double> last_;
+  LastValue last_;
 };
 
 }  // namespace tolvex

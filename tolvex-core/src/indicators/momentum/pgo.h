@@ -8,6 +8,7 @@
 #include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
 #include "indicators/common/equal_run.h"
+#include "indicators/common/last_value.h"
 #include "indicators/common/stage_chain.h"
 #include "indicators/common/true_range.h"
 #include "records.h"
@@ -32,13 +33,12 @@ class Pgo final : public BarDriven<Pgo> {
     auto m = mean_.mean();
     if (!m || !a) return std::nullopt;
     // No range to scale by: the last reading stands.
-    if (!(*a > 0.0)) return last_;
+    if (!(*a > 0.0)) return last_.get();
     // Over a flat window the running mean may sit an ulp off the close, and
     // the range average decays towards zero: their ratio would grow without
     // bound from rounding residue alone. The mean of equal closes is exact.
     const double mean = closes_.covers(mean_.capacity()) ? closes_.value() : *m;
-    last_ = (bar.close - mean) / *a;
-    return last_;
+    return last_.set((bar.close - mean) / *a);
   }
   std::size_t warmup() const override { return mean_.capacity(); }
 
@@ -48,7 +48,7 @@ class Pgo final : public BarDriven<Pgo> {
   EqualRun closes_;
   TrueRangeStage tr_;
   EmaStage range_;
-  std::optional<double> last_;
+  LastValue last_;
 };
 
 }  // namespace tolvex

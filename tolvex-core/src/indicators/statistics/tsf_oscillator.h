@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
+#include "indicators/common/last_value.h"
 #include "indicators/common/period_rules.h"
 #include "indicators/common/regression_fit.h"
 #include "result.h"
@@ -24,10 +25,9 @@ class TsfOscillator final : public CloseDriven<TsfOscillator> {
     if (!core_.is_full()) return std::nullopt;
     // The forecast still absorbs a zero close; only the percentage is
     // undefined, so the previous output stands in for it.
-    if (x == 0) return last_;
+    if (x == 0) return last_.get();
     double f = static_cast<double>(core_.period()) * core_.slope() + core_.intercept();
-    last_ = (x - f) * 100.0 / x;
-    return last_;
+    return last_.set((x - f) * 100.0 / x);
   }
   std::size_t warmup() const override { return core_.period(); }
 
@@ -35,7 +35,7 @@ class TsfOscillator final : public CloseDriven<TsfOscillator> {
   explicit TsfOscillator(std::size_t n) : core_(n) {}
   RegressionFit core_;
   // The last value returned, repeated on a bar that closes at 0.
-  std::optional<double> last_;
+  LastValue last_;
 };
 
 }  // namespace tolvex
