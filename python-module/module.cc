@@ -49,6 +49,9 @@ int exec_module(PyObject* module) {
   state->fault_type =
       PyErr_NewExceptionWithDoc(kFaultName, kFaultDoc, PyExc_BaseException, nullptr);
   if (state->fault_type == nullptr) return -1;
+  const std::string_view ok = screener::Screener::ok_reply();
+  state->ok_reply = PyUnicode_FromStringAndSize(ok.data(), static_cast<Py_ssize_t>(ok.size()));
+  if (state->ok_reply == nullptr) return -1;
   state->screener_type = make_screener_type(module);
   if (state->screener_type == nullptr) return -1;
   Py_INCREF(state->screener_type);  // one reference for the state, one given to the module
@@ -60,6 +63,7 @@ int traverse_module(PyObject* module, visitproc visit, void* arg) {
   if (state != nullptr) {
     Py_VISIT(state->screener_type);
     Py_VISIT(state->fault_type);
+    Py_VISIT(state->ok_reply);
   }
   return 0;
 }
@@ -69,6 +73,7 @@ int clear_module(PyObject* module) {
   if (state != nullptr) {
     Py_CLEAR(state->screener_type);
     Py_CLEAR(state->fault_type);
+    Py_CLEAR(state->ok_reply);
   }
   return 0;
 }

@@ -11,6 +11,7 @@ namespace tolvex::python {
 struct ModuleState {
   PyObject* screener_type;  // strong reference
   PyObject* fault_type;     // strong reference; derives directly from BaseException
+  PyObject* ok_reply;       // strong reference; the str of Screener::ok_reply()
 };
 
 ModuleState* module_state(PyObject* module);

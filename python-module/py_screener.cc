@@ -93,15 +93,23 @@ bool check_owner(PyObject* self) {
   return false;
 }
 
-// Runs while the in-use flag is held.
+// Runs while the in-use flag is held. A command that changed the instance
+// is answered with the str made at import: were it made now, running out of
+// memory would raise MemoryError for a change that has been kept.
 PyObject* run_command(PyObject* self, PyObject* arg) {
   std::string_view text;
   if (!read_text(arg, "command()", "cmd_json", &text)) return nullptr;
+  ModuleState* state = state_of_type(Py_TYPE(self));
+  if (state == nullptr) return nullptr;
   try {
     const std::string response = as_screener(self)->core->command(text);
+    if (response == Screener::ok_reply()) {
+      Py_INCREF(state->ok_reply);
+      return state->ok_reply;
+    }
     return text_to_str(response);
   } catch (...) {
-    raise_current_exception(fault_type_of(self));
+    raise_current_exception(state->fault_type);
     return nullptr;
   }
 }
@@ -170,9 +178,9 @@ PyObject* screener_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 void report_foreign_drop(PyObject* type) {
   PyObject *saved_type, *saved_value, *saved_tb;
   PyErr_Fetch(&saved_type, &saved_value, &saved_tb);
-  std::string message =
-      std::string(kTypePath) + " is unsendable, but is being dropped on another thread";
-  PyErr_SetString(PyExc_RuntimeError, message.c_str());
+  // Formatted by the host: nothing here may throw into a deallocator.
+  PyErr_Format(PyExc_RuntimeError, "%s is unsendable, but is being dropped on another thread",
+               kTypePath);
   PyErr_WriteUnraisable(type);
   PyErr_Restore(saved_type, saved_value, saved_tb);
 }

@@ -3,6 +3,7 @@
 // forms of rolling extremes. Each primitive belongs to one evaluator.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,26 +29,62 @@ inline Status<IndicatorError> check_period(std::size_t n) {
   return Unit{};
 }
 
-// A bounded first-in-first-out ring. Storage for `capacity` items is
-// reserved at construction; pushing into a full window evicts the oldest.
+// Window storage follows the data, not the length: a window starts with no
+// storage and doubles it as values arrive, never past its length, so it holds
+// memory for min(length, values seen) and a full window never allocates. A
+// length near MAX_PERIOD costs nothing until the values are there.
+inline constexpr std::size_t kFirstSlots = 8;
+
+// The slot count after one growth step: doubled, at least kFirstSlots, at
+// most the window length.
+inline std::size_t grown_slots(std::size_t slots, std::size_t length) {
+  return std::min(length, std::max(kFirstSlots, 2 * slots));
+}
+
+// A block of `slots` items whose first `count` are at(0), at(1), ... The
+// caller swaps it in only once it is filled, so a failed allocation leaves
+// the old block as it was.
+template <class T, class At>
+std::vector<T> regrown(std::size_t slots, std::size_t count, At at) {
+  std::vector<T> block(slots);
+  for (std::size_t i = 0; i < count; ++i) block[i] = at(i);
+  return block;
+}
+
+// For a buffer used only once a window is full (weights, scratch space):
+// called before a push into a window holding `held` of its `length` values,
+// sizes `buf` to `length` on the push that fills the window. Sized then
+// rather than at construction, it follows the data like the window; sized
+// before the push, a failed allocation leaves the owner as it was.
+template <class T>
+bool size_on_fill(std::vector<T>& buf, std::size_t held, std::size_t length) {
+  if (buf.size() == length || held + 1 < length) return false;
+  buf.resize(length);
+  return true;
+}
+
+// A bounded first-in-first-out ring; pushing into a full window evicts the
+// oldest.
 template <class T>
 class FifoWindow {
  public:
-  explicit FifoWindow(std::size_t capacity = 1) : buf_(capacity == 0 ? 1 : capacity) {}
+  explicit FifoWindow(std::size_t capacity = 1) : cap_(capacity == 0 ? 1 : capacity) {}
 
-  std::size_t capacity() const { return buf_.size(); }
+  std::size_t capacity() const { return cap_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  bool is_full() const { return size_ == buf_.size(); }
+  bool is_full() const { return size_ == cap_; }
 
   // Appends `v`; when full, the oldest item is dropped first.
   void push(const T& v) {
-    if (size_ == buf_.size()) {
+    if (size_ == cap_) {
       buf_[head_] = v;
       head_ = next(head_);
-    } else {
+    } else if (size_ < slots_) {
       buf_[index(size_)] = v;
       ++size_;
+    } else {
+      push_grown(v);
     }
   }
   // Removes and returns the oldest item. The window must not be empty.
@@ -70,13 +107,29 @@ class FifoWindow {
   }
 
  private:
-  std::size_t next(std::size_t i) const { return i + 1 == buf_.size() ? 0 : i + 1; }
+  // The ring runs over the slots held so far, which is the whole length
+  // once the window has filled.
+  std::size_t next(std::size_t i) const { return i + 1 == slots_ ? 0 : i + 1; }
   std::size_t index(std::size_t i) const {
     std::size_t j = head_ + i;
-    return j >= buf_.size() ? j - buf_.size() : j;
+    return j >= slots_ ? j - slots_ : j;
+  }
+  // Unrolls the ring into a larger block, oldest first, then appends. Kept
+  // out of line: it runs a few dozen times in a window's life at most.
+  // Takes `v` by value: it may be an item of the block about to be
+  // replaced, and the caller's value need not go through memory.
+  [[gnu::noinline, gnu::cold]] void push_grown(T v) {
+    buf_ = regrown<T>(grown_slots(slots_, cap_), size_,
+                      [this](std::size_t i) { return buf_[index(i)]; });
+    slots_ = buf_.size();
+    head_ = 0;
+    buf_[size_++] = v;
   }
 
   std::vector<T> buf_;
+  // buf_.size(), kept beside it: the ring reads it on every step.
+  std::size_t slots_ = 0;
+  std::size_t cap_;
   std::size_t head_ = 0;
   std::size_t size_ = 0;
 };
@@ -86,10 +139,11 @@ class FifoWindow {
 // drift of the running sum.
 class SumWindow {
  public:
-  explicit SumWindow(std::size_t n) : buf_(n, 0.0), n_(n) {}
+  explicit SumWindow(std::size_t n) : n_(n) {}
 
   void push(double x) {
     if (count_ < n_) {
+      if (count_ == buf_.size()) grow();
       buf_[head_] = x;
       sum_ = x + sum_;
       ++count_;
@@ -121,6 +175,12 @@ class SumWindow {
   }
 
  private:
+  // Until the window is full the values sit in order from slot 0, and
+  // head == count.
+  [[gnu::noinline, gnu::cold]] void grow() {
+    buf_ = regrown<double>(grown_slots(buf_.size(), n_), count_,
+                           [this](std::size_t i) { return buf_[i]; });
+  }
   void rebuild() {
     // Oldest to newest: from head to the end, then from the start to head.
     double s = -0.0;
@@ -174,13 +234,25 @@ inline double scan_min(const FifoWindow<double>& w) {
   return scan_min(w, [](double v) { return v; });
 }
 
-// A ring deque of fixed capacity: push at the back, pop at either end.
+// A ring deque of bounded capacity: push at the back, pop at either end.
+// Its storage grows, on request, up to the capacity.
 template <class T>
 class RingDeque {
  public:
-  explicit RingDeque(std::size_t cap) : buf_(cap == 0 ? 1 : cap) {}
+  explicit RingDeque(std::size_t cap) : cap_(cap == 0 ? 1 : cap) {}
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
+  // Slots held now; grows up to the capacity.
+  std::size_t slots() const { return buf_.size(); }
+  // Takes one more growth step unless the capacity is reached.
+  [[gnu::noinline, gnu::cold]] void grow() {
+    if (buf_.size() == cap_) return;
+    buf_ = regrown<T>(grown_slots(buf_.size(), cap_), size_,
+                      [this](std::size_t i) { return buf_[wrap(head_ + i)]; });
+    head_ = 0;
+  }
+  // Needs a free slot (size() < slots()): the owner grows the storage
+  // ahead, which keeps this check off the per-step path.
   void push_back(T v) {
     buf_[wrap(head_ + size_)] = v;
     ++size_;
@@ -196,6 +268,7 @@ class RingDeque {
  private:
   std::size_t wrap(std::size_t i) const { return i >= buf_.size() ? i - buf_.size() : i; }
   std::vector<T> buf_;
+  std::size_t cap_;
   std::size_t head_ = 0;
   std::size_t size_ = 0;
 };
@@ -210,6 +283,7 @@ class ExtremeQueue {
 
   // Adds the value of the next step and returns the window's extreme.
   double push(double v) {
+    if (next_ == grow_at_) grow();
     uint64_t t = next_++;
     while (!seq_.empty() && seq_.front() + window_ <= t) {
       seq_.pop_front();
@@ -232,12 +306,23 @@ class ExtremeQueue {
 
  private:
   bool dominated(double old, double v) const { return kind_ == Kind::Max ? old <= v : old >= v; }
+  // The queue never holds more entries than steps seen, so its storage grows
+  // with the steps, before anything changes: it is complete once the window
+  // is, however the values move afterwards.
+  [[gnu::noinline, gnu::cold]] void grow() {
+    seq_.grow();
+    val_.grow();
+    grow_at_ = seq_.slots();
+  }
 
   std::size_t window_;
   Kind kind_;
   RingDeque<uint64_t> seq_;
   RingDeque<double> val_;
   uint64_t next_ = 0;
+  // The step at which the storage grows next; once it covers the window,
+  // a step already passed.
+  uint64_t grow_at_ = 0;
 };
 
 }  // namespace tolvex

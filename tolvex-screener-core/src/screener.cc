@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -86,13 +87,12 @@ std::string ok() {
 Reply set_spec(Screener::State& state, const Request& req) {
   auto text = req.document("spec");
   if (!text) return err(std::move(text).error());
-  json::Cursor c(*text);
-  auto value = c.value();
-  if (!value) return err(ScreenerError::parse(std::move(value).error().message));
-  auto spec = spec_from_value(*value);
+  auto spec = spec_from_text(*text);
   if (!spec) return err(ScreenerError::parse(std::move(spec).error()));
   auto valid = validate_spec(*spec);
   if (!valid) return err(ScreenerError::bad_spec(std::move(valid).error()));
+  // Everything that can run out of memory is done; the commit cannot fail.
+  static_assert(std::is_nothrow_move_assignable_v<ScanSpec>);
   state.spec = std::move(spec).value();
   state.live.clear();
   return ok();
@@ -107,7 +107,7 @@ std::span<const Candle> steps_of(const std::vector<Candle>& candles) {
 
 // "feed" and "feed_batch": the symbol, the candle document under `key`
 // (converted by `read`), the feeds read and validated once, then one step
-// per candle in order. Steps before a failing one stay applied.
+// per candle in order.
 template <class Read>
 Reply live_steps(Screener::State& state, const Request& req, std::string_view key, Read read) {
   auto symbol = req.string_member("symbol");
@@ -118,10 +118,8 @@ Reply live_steps(Screener::State& state, const Request& req, std::string_view ke
   if (!candles) return err(std::move(candles).error());
   auto step = req.step_feeds(*symbol);
   if (!step) return err(std::move(step).error());
-  for (const Candle& candle : steps_of(*candles)) {
-    auto applied = state.live.apply_step(state.spec, *symbol, candle, *step);
-    if (!applied) return err(std::move(applied).error());
-  }
+  auto applied = state.live.apply_steps(state.spec, *symbol, steps_of(*candles), *step);
+  if (!applied) return err(std::move(applied).error());
   return ok();
 }
 
@@ -161,6 +159,11 @@ Reply dispatch(Screener::State& state, std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view Screener::ok_reply() {
+  static const std::string text = json::ok_reply();
+  return text;
+}
 
 std::string Screener::command(std::string_view cmd_json) {
   auto reply = dispatch(*state_, cmd_json);

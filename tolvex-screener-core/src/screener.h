@@ -20,11 +20,23 @@ class Screener {
  public:
   // Parses and validates a specification document. Fails with the Parse or
   // BadSpec error whose `display()` is the constructor's ValueError text.
+  // Throws std::bad_alloc when memory runs out.
   static Result<std::unique_ptr<Screener>, ScreenerError> create(std::string_view spec_json);
 
   // Runs one command document and returns the response document. Command
-  // failures come back as the error reply; this never throws.
+  // failures come back as the error reply. The one exception is
+  // std::bad_alloc, from whichever thread ran out of memory; the instance
+  // then stays usable with its specification and live universe as they
+  // were, except that a live symbol whose evaluators ran out part-way
+  // through a step is dropped (see LiveUniverse::apply_steps).
   std::string command(std::string_view cmd_json);
+
+  // The reply of every command that changes the instance ("set_spec",
+  // "reset", "feed", "feed_batch"). A host that has its own copy of this
+  // text made in advance can answer those commands without allocating
+  // after the change is made, so a change is never followed by an
+  // out-of-memory failure.
+  static std::string_view ok_reply();
 
   ~Screener();
 

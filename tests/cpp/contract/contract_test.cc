@@ -6,135 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "contract/allocation_probe.h"
+#include "contract/market_fixture.h"
 #include "registry.h"
-#include "sample_market.h"
-
-namespace {
-
-// Heap calls are counted only while a test asks for it; operator new is
-// process-wide, so the probe has to be too.
-std::atomic<bool> g_counting{false};
-std::atomic<std::uint64_t> g_allocations{0};
-
-void* counted(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed))
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return counted(size);
-}
-void* operator new[](std::size_t size) {
-  return counted(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return counted(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return counted(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace tolvex {
 namespace {
 
-// One step as the test owns it: the bar and which side feeds are present.
-struct Step {
-  Candle bar;
-  std::size_t pool = 0;  // index into the market's side-feed pool
-  bool reference = true, deriv = true, books = true, trades = true, sections = true;
-};
-
-struct Observed {
-  std::optional<double> value;
-  std::vector<NamedOutput> fields;
-};
-
-class Fixture {
- public:
-  Fixture() : market_(shape()) {}
-
-  // `n` steps of the random walk with every side feed.
-  std::vector<Step> moving(std::size_t n) {
-    market_.grow(n);
-    std::vector<Step> steps(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      steps[i].bar = market_.bars[i];
-      steps[i].pool = i;
-    }
-    return steps;
-  }
-
-  std::vector<Observed> run(IndicatorEvaluator& ev, const std::vector<Step>& steps) const {
-    std::vector<Observed> out;
-    out.reserve(steps.size());
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      Observed o;
-      o.value = ev.update(input(steps[i]));
-      for (const NamedOutput& f : ev.fields()) o.fields.push_back(f);
-      out.push_back(std::move(o));
-    }
-    return out;
-  }
-
-  IndicatorInput input(const Step& s) const {
-    const std::size_t k = s.pool % market_.deriv.size();
-    const std::size_t r = std::min(s.pool, market_.reference.size() - 1);
-    return IndicatorInput{
-        s.reference ? std::optional<double>(market_.reference[r]) : std::nullopt,
-        s.deriv ? std::optional<DerivativesTick>(market_.deriv[k]) : std::nullopt,
-        s.bar,
-        s.trades ? std::span<const TradePrint>(market_.trades[k]) : std::span<const TradePrint>(),
-        s.books ? &market_.books[k] : nullptr,
-        s.sections ? &market_.sections[k] : nullptr};
-  }
-
- private:
-  static sample::Shape shape() {
-    sample::Shape s;
-    s.seed = 11;
-    s.first_time = 1704067200000;
-    s.bar_ms = 86400000;
-    s.step = 0.04;
-    s.wick = 0.01;
-    s.pool = 64;
-    return s;
-  }
-  sample::Market market_;
-};
+using test::all_rows;
+using test::Fixture;
+using test::Observed;
+using test::Step;
 
 bool same(const std::optional<double>& a, const std::optional<double>& b) {
   if (a.has_value() != b.has_value()) return false;
@@ -153,13 +41,6 @@ bool same(const Observed& a, const Observed& b) {
 
 bool has_side_feed(const IndicatorRow& row) {
   return feed_class(row.reads) != FeedClass::None;
-}
-
-std::vector<const IndicatorRow*> all_rows() {
-  std::vector<const IndicatorRow*> rows;
-  for (std::span<const IndicatorRow> family : registry_families())
-    for (const IndicatorRow& row : family) rows.push_back(&row);
-  return rows;
 }
 
 class Contract : public ::testing::TestWithParam<const IndicatorRow*> {
@@ -307,11 +188,9 @@ TEST_P(Contract, SteadyStateNeverAllocates) {
   std::vector<IndicatorInput> inputs;
   for (const Step& s : steps) inputs.push_back(fixture_.input(s));
   for (std::size_t i = 0; i < warm; ++i) (void)ev->update(inputs[i]);
-  g_allocations.store(0);
-  g_counting.store(true);
+  test::AllocationProbe probe;
   for (std::size_t i = warm; i < inputs.size(); ++i) (void)ev->update(inputs[i]);
-  g_counting.store(false);
-  EXPECT_EQ(g_allocations.load(), 0u);
+  EXPECT_EQ(probe.calls(), 0u);
 }
 
 // How an output behaves once the series has been flat for long: it may
@@ -319,7 +198,7 @@ TEST_P(Contract, SteadyStateNeverAllocates) {
 // non-finite, jump, or swing back and forth on rounding residue (a ratio
 // of two differences that are each only noise).
 struct Settling {
-  bool turned_nan = false;
+  bool nan = false;
   double largest_step = 0;  // relative to the output's scale
   int swings = 0;           // sign changes of steps above rounding noise
 };
@@ -327,11 +206,12 @@ struct Settling {
 Settling settling(const std::vector<double>& v) {
   Settling s;
   int last_sign = 0;
-  for (std::size_t i = 1; i < v.size(); ++i) {
+  for (std::size_t i = 0; i < v.size(); ++i) {
     if (std::isnan(v[i])) {
-      s.turned_nan = s.turned_nan || !std::isnan(v[i - 1]);
+      s.nan = true;
       continue;
     }
+    if (i == 0 || std::isnan(v[i - 1])) continue;
     const double scale = std::max({1.0, std::fabs(v[i]), std::fabs(v[i - 1])});
     const double step = v[i] - v[i - 1];
     s.largest_step = std::max(s.largest_step, std::fabs(step) / scale);
@@ -370,7 +250,7 @@ TEST_P(Contract, FlatSeriesSettles) {
     const std::string name =
         seen.back().fields.empty() ? std::string("value") : std::string(seen.back().fields[k].name);
     const Settling s = settling(v);
-    EXPECT_FALSE(s.turned_nan) << name << " turns NaN on a flat series";
+    EXPECT_FALSE(s.nan) << name << " gives NaN on a flat series";
     EXPECT_LE(s.swings, 2) << name << " swings on rounding residue";
     EXPECT_LE(s.largest_step, 1e-3) << name << " jumps on a flat series";
   }

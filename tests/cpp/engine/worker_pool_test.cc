@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace tolvex::screener {
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST(WorkerPool, MapsEveryIndexOnceInOrder) {
   for (std::size_t workers : {0u, 1u, 2u}) {
@@ -35,6 +41,62 @@ TEST(WorkerPool, NestedUseRunsInline) {
     return sum;
   });
   for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i], static_cast<int>(50 * i + 1225));
+}
+
+// Two tasks meet, one on the caller and one on a worker; one of them throws
+// while the other is still busy with state in the caller's frame. The
+// exception must reach the caller only after the busy task has finished,
+// whichever thread threw.
+TEST(WorkerPool, ExceptionReachesCallerAfterEveryTaskEnded) {
+  if (WorkerPool::instance().size() < 2) GTEST_SKIP() << "no worker thread on this machine";
+  for (const bool caller_throws : {true, false}) {
+    SCOPED_TRACE(caller_throws ? "caller throws" : "worker throws");
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> started{0};
+    std::atomic<bool> met{true};
+    bool busy_task_done = false;  // in the caller's frame, written by the busy task
+    const auto task = [&](std::size_t) {
+      ++started;
+      const auto deadline = std::chrono::steady_clock::now() + 10s;
+      while (started.load() < 2)
+        if (std::chrono::steady_clock::now() > deadline) {
+          met = false;
+          return 0;
+        }
+      const bool on_caller = std::this_thread::get_id() == caller;
+      if (on_caller == caller_throws) throw std::runtime_error(on_caller ? "caller" : "worker");
+      std::this_thread::sleep_for(50ms);
+      busy_task_done = true;
+      return 0;
+    };
+    try {
+      parallel_map<int>(2, task, 2);
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), caller_throws ? "caller" : "worker");
+      EXPECT_TRUE(busy_task_done);
+    }
+    ASSERT_TRUE(met.load()) << "the worker never joined the job";
+  }
+}
+
+TEST(WorkerPool, FailedJobSkipsTheRestAndLeavesThePoolUsable) {
+  for (const std::size_t workers : {0u, 1u}) {
+    SCOPED_TRACE(workers);
+    std::atomic<int> calls{0};
+    EXPECT_THROW(parallel_map<int>(
+                     10000,
+                     [&](std::size_t i) -> int {
+                       ++calls;
+                       throw std::out_of_range(std::to_string(i));
+                     },
+                     workers),
+                 std::out_of_range);
+    EXPECT_LT(calls.load(), 10000);
+    const std::vector<int> out = parallel_map<int>(
+        100, [](std::size_t i) { return static_cast<int>(i); }, workers);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], static_cast<int>(i));
+  }
 }
 
 }  // namespace

@@ -152,6 +152,17 @@ TEST(JsonOutline, RecordsTheSpansOfTopLevelMembers) {
   // The last "cmd" wins and its key and span are the decoded/raw forms.
   EXPECT_EQ(span(o->find("cmd")), R"("x\"y")");
   EXPECT_EQ(o->find("missing"), nullptr);
+  // Keys are matched decoded, escapes included.
+  std::string escaped = R"({"c\u006dd":1,"\"":2,"cmd\u0000":3})";
+  auto e = outline(escaped);
+  ASSERT_TRUE(e.ok());
+  auto escaped_span = [&](const MemberSpan* m) {
+    return m ? escaped.substr(m->begin, m->end - m->begin) : "absent";
+  };
+  EXPECT_EQ(escaped_span(e->find("cmd")), "1");
+  EXPECT_EQ(escaped_span(e->find("\"")), "2");
+  EXPECT_EQ(escaped_span(e->find(std::string_view("cmd\0", 4))), "3");
+  EXPECT_EQ(e->key(e->members.front()), "cmd");
 
   auto arr = outline("[1,{\"a\":2}]");
   ASSERT_TRUE(arr.ok());

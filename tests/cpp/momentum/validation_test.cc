@@ -61,9 +61,7 @@ const Rule kRules[] = {
     {"Kst", {1, 1, 1, 1, 1, 1, 1, 1}, "missing parameter #8"},
     {"DerivativeOscillator", {1, 1, kOver, 1}, kTooLong},
     {"Tii", {kOver, 5}, kTooLong},
-    // The deviation window is unbounded, but storage that cannot be had is
-    // refused with an error instead of aborting.
-    {"Tii", {5, 1e17}, "invalid period: window length is too large to allocate"},
+    {"Tii", {5, kOver}, kTooLong},
     {"ConnorsRsi", {3, 2, kOver}, kTooLong},
     {"DynamicMomentumIndex", {kOver}, kTooLong},
     {"FisherTransform", {kOver}, kTooLong},

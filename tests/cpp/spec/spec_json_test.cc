@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "json/json.h"
 #include "scan/spec.h"
 
@@ -319,6 +322,34 @@ TEST(SpecJson, TextPathReportsPositionsAndValidates) {
   EXPECT_TRUE(trailing.error().display().starts_with("parse: trailing characters at line 1"))
       << trailing.error().display();
   EXPECT_TRUE(parse_spec_text(" \t{\"universe\":[\"A\"],\"condition\":[\"all\",[]]}\r\n "));
+}
+
+// Large values stepped over at several levels before the keys that follow
+// them: the reader jumps over them, and positions still count every line.
+TEST(SpecJson, LargeSkippedValuesKeepReadingAndPositionsExact) {
+  std::string big = "[";
+  for (int i = 0; i < 3000; ++i) big += "[1,\n{\"a\":[]}],";
+  big += "0]";
+  auto wrap = [&](const std::string& inner) {
+    return R"({"x":)" + big + R"(,"type":"not","condition":)" + inner + R"(,"y":)" + big + "}";
+  };
+  const std::string leaf = R"({"x":)" + big + R"(,"type":"all","conditions":[]})";
+  const std::string good = R"({"universe":["A"],"condition":)" + wrap(wrap(leaf)) + "}";
+  auto r = parse_spec_text(good);
+  ASSERT_TRUE(r) << r.error().display();
+  EXPECT_EQ(r->condition, Condition::negate(Condition::negate(Condition::all({}))));
+
+  // The fault sits just after the `5`, past thousands of skipped lines.
+  const std::string bad = R"({"universe":["A"],"condition":)" +
+                          wrap(wrap(R"({"x":)" + big + R"(,"type":"all","conditions":5})")) + "}";
+  const std::size_t after = bad.find(R"("conditions":5)") + std::strlen(R"("conditions":5)");
+  const std::size_t line = 1 + static_cast<std::size_t>(std::count(
+                                   bad.begin(), bad.begin() + static_cast<long>(after), '\n'));
+  const std::size_t column = after - (bad.rfind('\n', after) + 1);
+  auto f = parse_spec_text(bad);
+  ASSERT_FALSE(f);
+  EXPECT_EQ(f.error().display(), "parse: invalid type: integer `5`, expected a sequence at line " +
+                                     std::to_string(line) + " column " + std::to_string(column));
 }
 
 }  // namespace

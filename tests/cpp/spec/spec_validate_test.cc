@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "scan/program.h"
 #include "scan/spec.h"
+#include "window.h"
 
 namespace tolvex::screener {
 namespace {
@@ -178,6 +180,85 @@ TEST(ValidateSpec, TreeShapesThatAreAllowed) {
     s.condition = c;
     EXPECT_EQ(failure(s), "ok");
   }
+}
+
+// Every way of reading back, at the largest accepted reach and one step
+// beyond it; the history then keeps the reach plus the latest step.
+TEST(ValidateSpec, HistoryReachIsBoundedByMaxPeriod) {
+  constexpr std::uint32_t kMax = MAX_PERIOD;
+  struct Case {
+    const char* what;
+    ScanSpec (*spec)(std::uint32_t);  // reach: the argument
+  };
+  const Case cases[] = {
+      {"prev",
+       [](std::uint32_t n) {
+         ScanSpec s = valid_spec();
+         s.condition = Condition::cmp(Expr::prev(close(), n), CmpOp::Gt, close());
+         return s;
+       }},
+      {"nested prev adds up",
+       [](std::uint32_t n) {
+         ScanSpec s = valid_spec();
+         s.condition = Condition::between(
+             close(), close(),
+             Expr::arith(ArithOp::Add, Expr::prev(Expr::prev(close(), n - 7), 7), close()));
+         return s;
+       }},
+      {"crossing reads one step back",
+       [](std::uint32_t n) {
+         ScanSpec s = valid_spec();
+         s.condition = Condition::cmp(close(), CmpOp::CrossesBelow, Expr::prev(close(), n - 1));
+         return s;
+       }},
+      {"rising",
+       [](std::uint32_t n) {
+         ScanSpec s = valid_spec();
+         s.condition = Condition::negate(Condition::rising(Expr::prev(close(), 2), n - 2));
+         return s;
+       }},
+      {"falling under breadth",
+       [](std::uint32_t n) {
+         ScanSpec s = valid_spec();
+         s.condition = Condition::any(
+             {above(1), Condition::breadth(Condition::falling(close(), n), CmpOp::Gt, 0.5)});
+         return s;
+       }},
+      {"cross-section",
+       [](std::uint32_t n) {
+         ScanSpec s = valid_spec();
+         s.condition = Condition::cross_section(Expr::prev(close(), n), CrossSectionMetric::Rank,
+                                                CmpOp::Le, 3);
+         return s;
+       }},
+      {"rank",
+       [](std::uint32_t n) {
+         ScanSpec s = valid_spec();
+         s.rank = RankSpec{Expr::arith(ArithOp::Div, close(), Expr::prev(close(), n)), false};
+         return s;
+       }},
+  };
+  for (const Case& c : cases) {
+    const ScanSpec at_max = c.spec(kMax);
+    EXPECT_EQ(history_reach(at_max), kMax) << c.what;
+    EXPECT_EQ(failure(at_max), "ok") << c.what;
+    EXPECT_EQ(compile_program(at_max).history_len, kMax + 1u) << c.what;
+    EXPECT_EQ(failure(c.spec(kMax + 1)),
+              "lookback of 16777217 bars exceeds the maximum supported history length (see "
+              "MAX_PERIOD)")
+        << c.what;
+  }
+
+  // The largest reach the reader can produce does not wrap around: 128
+  // levels of prev at the largest bars.
+  Expr deep = close();
+  for (int i = 0; i < 128; ++i) deep = Expr::prev(std::move(deep), 4294967295u);
+  ScanSpec s = valid_spec();
+  s.condition = Condition::rising(std::move(deep), 4294967295u);
+  EXPECT_EQ(history_reach(s), 129ull * 4294967295u);
+  EXPECT_EQ(failure(s),
+            "lookback of 554050781055 bars exceeds the maximum supported history length (see "
+            "MAX_PERIOD)");
 }
 
 }  // namespace

@@ -215,6 +215,20 @@ TEST(StatisticsEdges, ShannonEntropyPutsTheMaximumInTheTopBin) {
   EXPECT_EQ(last(run_closes(*e, {0, 1, 2, 4})), 1.0);
 }
 
+TEST(StatisticsEdges, ShannonEntropyWithMoreBinsThanValues) {
+  // 4 values in 5 bins of width 2 over 0..10: {0, 1} in bin 0, 2 in bin 1,
+  // 10 in the top bin: 0.5 + 2 * 0.25 * 2 = 1.5 bits. Next, over 1..10
+  // (width 1.8): {1, 2} in bin 0, 7 in bin 3, 10 in bin 4: 1.5 bits. Then
+  // over 2..10 (width 1.6) the bins in arrival order are 0, 4, 3, 4: the two
+  // 10s share a bin though they are not neighbours, 1.5 bits, not 2.
+  auto e = make("ShannonEntropy", {4, 5});
+  const Series s = run_closes(*e, {0, 1, 2, 10, 7, 10});
+  ASSERT_EQ(s.size(), 6u);
+  EXPECT_EQ(s[3], 1.5);
+  EXPECT_EQ(s[4], 1.5);
+  EXPECT_EQ(s[5], 1.5);
+}
+
 TEST(StatisticsEdges, SeasonalHourOfDay) {
   struct Case {
     int64_t time_ms;

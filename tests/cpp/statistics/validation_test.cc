@@ -60,14 +60,17 @@ TEST(StatisticsValidation, RegistryMessages) {
       {"TrendLabel", {2}, "ok"},
       {"Autocorrelation", {5, 5}, "invalid period: autocorrelation needs period > lag"},
       {"Autocorrelation", {5, 4}, "ok"},
+      {"Autocorrelation", {kTooLong, 1}, kMax},
       {"HurstExponent", {10, 1}, "invalid period: Hurst chunks must be >= 2"},
       {"HurstExponent", {100, kTooLong}, kMax},
       {"HurstExponent", {7, 4}, "invalid period: Hurst period must be >= 2 * chunks"},
       {"HurstExponent", {8, 4}, "ok"},
+      {"HurstExponent", {kTooLong, 2}, kMax},
       {"VarianceRatio", {10, 1}, "invalid period: variance ratio needs q >= 2"},
       {"VarianceRatio", {10, kTooLong}, kMax},
       {"VarianceRatio", {4, 3}, "invalid period: variance ratio needs period >= q + 2"},
       {"VarianceRatio", {5, 3}, "ok"},
+      {"VarianceRatio", {kTooLong, 2}, kMax},
       {"SampleEntropy", {3, 2, 0}, "invalid period: sample entropy needs period >= m + 2"},
       {"SampleEntropy",
        {4, 2, 0},
@@ -76,8 +79,13 @@ TEST(StatisticsValidation, RegistryMessages) {
        {4, 2, -1},
        "invalid parameter: sample entropy r_factor must be finite and positive"},
       {"SampleEntropy", {4, 2, 0.2}, "ok"},
+      {"SampleEntropy", {kTooLong, 2, 0.2}, kMax},
+      {"SampleEntropy",
+       {kTooLong, 2, 0},
+       "invalid parameter: sample entropy r_factor must be finite and positive"},
       {"ShannonEntropy", {10, 1}, "invalid period: Shannon entropy needs bins >= 2"},
       {"ShannonEntropy", {10, kTooLong}, kMax},
+      {"ShannonEntropy", {kTooLong, 2}, kMax},
       {"RegimeLabel", {1, 1}, "invalid period: regime label needs vol_period >= 2"},
       {"RegimeLabel", {kTooLong, 5}, kMax},
       {"RegimeLabel", {5, 1}, "invalid period: regime label needs lookback >= 2"},
@@ -91,23 +99,6 @@ TEST(StatisticsValidation, RegistryMessages) {
                                               std::string(c.name) + ": " + c.reason;
     EXPECT_EQ(build_error(c.name, c.params), want) << c.name;
   }
-}
-
-// The unbounded window lengths are refused, not allocated, when no memory
-// could hold them.
-TEST(StatisticsValidation, UnallocatableWindowsAreRefused) {
-  constexpr double kHuge = 4611686018427387904.0;  // 2^62 values
-  const std::string kReason = "invalid period: window length is too large to allocate";
-  EXPECT_EQ(build_error("Autocorrelation", {kHuge, 1}),
-            "invalid parameters for indicator Autocorrelation: " + kReason);
-  EXPECT_EQ(build_error("HurstExponent", {kHuge, 2}),
-            "invalid parameters for indicator HurstExponent: " + kReason);
-  EXPECT_EQ(build_error("VarianceRatio", {kHuge, 2}),
-            "invalid parameters for indicator VarianceRatio: " + kReason);
-  EXPECT_EQ(build_error("SampleEntropy", {kHuge, 2, 0.2}),
-            "invalid parameters for indicator SampleEntropy: " + kReason);
-  EXPECT_EQ(build_error("ShannonEntropy", {kHuge, 2}),
-            "invalid parameters for indicator ShannonEntropy: " + kReason);
 }
 
 // Zero lengths cannot pass the registry's positive-integer decoder, so the

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "indicators/common/resummed_sum.h"
-#include "indicators/common/storage_check.h"
 #include "indicators/common/window_moments.h"
 #include "indicators/volatility/running_window_sum.h"
 
@@ -64,13 +63,6 @@ TEST(RunningWindowSum, PlainWhileFiniteAndRecoversAfterANonFiniteValue) {
   EXPECT_EQ(s.sum(), 5);
   s.push(4);
   EXPECT_EQ(s.sum(), 7);
-}
-
-TEST(StorageCheck, RefusesImpossibleLengths) {
-  EXPECT_TRUE(check_storage(1000, sizeof(double)).ok());
-  EXPECT_EQ(to_string(check_storage(std::numeric_limits<std::size_t>::max(), 8).error()),
-            "invalid period: window length is too large to allocate");
-  EXPECT_FALSE(check_storage(std::size_t{1} << 55, 8).ok());
 }
 
 }  // namespace

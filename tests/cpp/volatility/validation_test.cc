@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kMax =
     "invalid period: period exceeds the maximum supported window length (see MAX_PERIOD)";
-constexpr const char* kStorage = "invalid period: window length is too large to allocate";
 
 struct Rule {
   const char* name;
@@ -70,14 +69,19 @@ const Rule kRules[] = {
      "invalid parameter: GARCH(1,1) requires alpha + beta < 1 (covariance stationarity)"},
     {"Garch11", {1e-6, 0, 0}, ""},
     {"MassIndex", {16777217, 1e15}, kMax},
-    // Lengths without a fixed bound are refused only when they cannot be
-    // stored, and never abort the process.
-    {"MassIndex", {2, 1e15}, kStorage},
-    {"ParkinsonVolatility", {1e15, 252}, kStorage},
-    {"GarmanKlassVolatility", {1e15, 252}, kStorage},
-    {"RogersSatchellVolatility", {1e15, 252}, kStorage},
-    {"VolatilityCone", {2, 1e15}, kStorage},
-    {"VolatilityOfVolatility", {1e300, 2}, kStorage},
+    {"MassIndex", {2, 16777217}, kMax},
+    {"ParkinsonVolatility", {16777217, 252}, kMax},
+    {"GarmanKlassVolatility", {16777217, 252}, kMax},
+    {"RogersSatchellVolatility", {16777217, 252}, kMax},
+    // The bars per year only scale the value: a year of seconds is allowed.
+    {"ParkinsonVolatility", {2, 31536000}, ""},
+    {"VolatilityCone", {16777217, 2}, kMax},
+    {"VolatilityCone", {2, 16777217}, kMax},
+    {"VolatilityCone",
+     {16777217, 1},
+     "invalid period: volatility cone window and lookback must both be >= 2"},
+    {"VolatilityOfVolatility", {16777217, 2}, kMax},
+    {"VolatilityOfVolatility", {2, 16777217}, kMax},
     {"ParkinsonVolatility", {1, 1e15}, ""},
 };
 

@@ -9,33 +9,61 @@ namespace tolvex::screener {
 
 const Program& LiveUniverse::program_for(const ScanSpec& spec) {
   if (!program_) {
-    program_ = std::make_unique<Program>(compile_program(spec));
-    universe_ = spec.universe;
-    std::sort(universe_.begin(), universe_.end());
+    // Built aside and committed by moves that cannot throw, so a failed
+    // allocation leaves the universe uncompiled rather than half set.
+    auto program = std::make_unique<Program>(compile_program(spec));
+    std::vector<std::string> universe = spec.universe;
+    std::sort(universe.begin(), universe.end());
+    universe_ = std::move(universe);
+    program_ = std::move(program);
   }
   return *program_;
 }
 
 Status<ScreenerError> LiveUniverse::apply_step(const ScanSpec& spec, std::string_view symbol,
                                                const Candle& candle, const LiveStep& feeds) {
+  return apply_steps(spec, symbol, {&candle, 1}, feeds);
+}
+
+Status<ScreenerError> LiveUniverse::apply_steps(const ScanSpec& spec, std::string_view symbol,
+                                                std::span<const Candle> candles,
+                                                const LiveStep& feeds) {
+  if (candles.empty()) return Unit{};
   const Program& program = program_for(spec);
   if (!std::binary_search(universe_.begin(), universe_.end(), symbol))
     return err(ScreenerError::symbol_not_in_universe(std::string(symbol)));
   if (Status<ScreenerError> ok = check_feeds(program, feeds.supplied); !ok) return ok;
 
   auto it = states_.find(symbol);
-  if (it == states_.end()) {
+  const bool created = it == states_.end();
+  if (created) {
     Result<SymbolState, ScreenerError> state = compile_symbol(program);
     if (!state) return err(std::move(state).error());
     it = states_.emplace(std::string(symbol), std::move(state).value()).first;
   }
-  const IndicatorInput in{feeds.reference,
-                          feeds.deriv,
-                          candle,
-                          feeds.trades,
-                          feeds.orderbook ? &*feeds.orderbook : nullptr,
-                          feeds.cross_section ? &*feeds.cross_section : nullptr};
-  it->second.step(in);
+  // History records for every step are had before the first step is taken,
+  // so only an evaluator's own growth can fail part-way; that leaves the
+  // state between two steps and it is dropped.
+  try {
+    it->second.reserve(candles.size());
+  } catch (...) {
+    if (created) states_.erase(it);
+    throw;
+  }
+  try {
+    for (const Candle& candle : candles) {
+      const IndicatorInput in{feeds.reference,
+                              feeds.deriv,
+                              candle,
+                              feeds.trades,
+                              feeds.orderbook ? &*feeds.orderbook : nullptr,
+                              feeds.cross_section ? &*feeds.cross_section : nullptr};
+      it->second.step(in);
+    }
+  } catch (...) {
+    states_.erase(it);
+    throw;
+  }
   return Unit{};
 }
 
@@ -55,7 +83,7 @@ ScanResult LiveUniverse::evaluate(const ScanSpec& spec) const {
                          missing_symbols(spec.universe, symbols), {});
 }
 
-void LiveUniverse::clear() {
+void LiveUniverse::clear() noexcept {
   states_.clear();
   program_.reset();
   universe_.clear();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,22 @@ class LiveUniverse {
   Status<ScreenerError> apply_step(const ScanSpec& spec, std::string_view symbol,
                                    const Candle& candle, const LiveStep& feeds);
 
+  // Feeds `candles` as consecutive steps of `symbol`, all with `feeds`: the
+  // checks of apply_step run once, before any step; no candles is a no-op.
+  //
+  // Allocation failure (std::bad_alloc) propagates. Every other symbol is
+  // then untouched, and so is this one, unless an evaluator failed to grow
+  // part-way through a step: evaluators cannot be rolled back, so that
+  // symbol's state is dropped and the symbol counts as never fed.
+  Status<ScreenerError> apply_steps(const ScanSpec& spec, std::string_view symbol,
+                                    std::span<const Candle> candles, const LiveStep& feeds);
+
   // Every fed symbol evaluated at its latest step: scanned = symbols fed,
   // missing = universe symbols never fed, stale always empty.
   ScanResult evaluate(const ScanSpec& spec) const;
 
   // Drops every state and the compiled specification.
-  void clear();
+  void clear() noexcept;
 
   std::size_t size() const { return states_.size(); }
 

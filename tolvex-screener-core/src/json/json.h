@@ -19,10 +19,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "result.h"
@@ -130,24 +132,53 @@ Result<Value, Error> parse(std::string_view text);
 
 // ---- Bulk documents --------------------------------------------------------
 
+// Offsets into the outlined text. The key is kept as written and decoded
+// only when looked up, so a member costs the same few words whatever it
+// holds.
 struct MemberSpan {
-  std::string key;        // decoded
+  std::size_t key = 0;    // the key's opening quote
   std::size_t begin = 0;  // first byte of the value
   std::size_t end = 0;    // one past its last byte
 };
 
 struct Outline {
-  bool is_object = false;           // the top-level value is an object
-  std::vector<MemberSpan> members;  // document order (top-level object only)
+  std::string_view text;           // borrowed: the text outlined
+  bool is_object = false;          // the top-level value is an object
+  std::deque<MemberSpan> members;  // document order (top-level object only)
 
   // The last member with this key, or nullptr.
   const MemberSpan* find(std::string_view key) const;
+  // The decoded key of a member.
+  std::string key(const MemberSpan& m) const;
 };
 
 // Checks the syntax of the whole text exactly as `parse` does (same
 // messages and positions) and records the spans of the top-level object's
-// members.
+// members. The outline borrows `text`; keep it alive while it is in use.
 Result<Outline, Error> outline(std::string_view text);
+
+// Where the large containers of a text end, keyed by where they start: a
+// reader that steps over the same value at several levels (looking for a
+// key that may follow it) then jumps over the large ones instead of reading
+// them again, so its time stays linear in the text however deep it nests.
+class ContainerEnds {
+ public:
+  // Containers shorter than this are read again; their count is what the
+  // index would otherwise cost.
+  static constexpr std::size_t kMinSize = 256;
+
+  // One past the last byte of the container that starts at `begin`, or 0
+  // when it is not indexed.
+  std::size_t end_of(std::size_t begin) const;
+
+ private:
+  friend Result<ContainerEnds, Error> check_and_index(std::string_view text);
+  std::deque<std::pair<std::size_t, std::size_t>> ends_;  // sorted by begin
+};
+
+// Checks the syntax of the whole text exactly as `parse` does (same
+// messages and positions) and indexes its large containers.
+Result<ContainerEnds, Error> check_and_index(std::string_view text);
 
 // Pull reader over `text`, starting at byte `begin`. Every call skips the
 // whitespace before its token. Faults carry the position within `text`.
@@ -195,7 +226,8 @@ class Cursor {
   Error fault(std::string message) const;
   std::size_t offset() const { return pos_; }
   // Moves back (or forward) to byte `offset`, e.g. to read a value again
-  // another way; `offset` must be where a value starts.
+  // another way; `offset` must be where a value starts, or just past one
+  // (to step over a value whose end is known).
   void rewind(std::size_t offset) {
     pos_ = offset;
     first_ = false;

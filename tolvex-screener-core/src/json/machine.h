@@ -5,6 +5,7 @@
 // A Sink receives the events:
 //   std::string* string_target(std::size_t depth, bool key)  where to decode
 //       a string (nullptr: only check it); `depth` counts open containers
+//   void key_start(std::size_t depth, const char* at)  opening quote of a key
 //   void key(std::size_t depth)            a member key was read
 //   void value_start(std::size_t depth, const char* at)  first byte of a value
 //   void begin(bool object, std::size_t depth)  a container opened
@@ -115,6 +116,7 @@ done:
 
 key:
   // s.p is at the opening quote of a key.
+  sink.key_start(depth, s.p);
   ++s.p;
   if (!scan_string(s, sink.string_target(depth, true))) return false;
   sink.key(depth);
@@ -128,6 +130,7 @@ key:
 // A sink that keeps nothing (syntax check and skipping).
 struct NullSink {
   std::string* string_target(std::size_t, bool) { return nullptr; }
+  void key_start(std::size_t, const char*) {}
   void key(std::size_t) {}
   void value_start(std::size_t, const char*) {}
   void begin(bool, std::size_t) {}

@@ -31,10 +31,6 @@ class Compiler {
     return op;
   }
 
-  // Largest look-back of the condition tree, in steps.
-  static std::uint64_t reach(const Program& p, std::uint32_t cond);
-  static std::uint64_t expr_reach(const Program& p, std::uint32_t e);
-
  private:
   std::uint32_t intern(const std::string& label) {
     auto [it, inserted] = slots_.try_emplace(label, static_cast<std::uint32_t>(slots_.size()));
@@ -58,9 +54,9 @@ class Compiler {
           } else if constexpr (std::is_same_v<T, Expr::Price>) {
             n.kind = ExprNode::Kind::Price;
             n.field = v.field;
-          } else if constexpr (std::is_same_v<T, Expr::Indicator>) {
+          } else if constexpr (std::is_same_v<T, Box<Expr::Indicator>>) {
             n.kind = ExprNode::Kind::Slot;
-            n.a = indicator(v);
+            n.a = indicator(*v);
           } else if constexpr (std::is_same_v<T, Expr::Prev>) {
             n.kind = ExprNode::Kind::Prev;
             n.bars = v.bars;
@@ -166,32 +162,6 @@ class Compiler {
   std::map<std::string, std::uint32_t> slots_;
 };
 
-std::uint64_t Compiler::expr_reach(const Program& p, std::uint32_t e) {
-  const ExprNode& n = p.exprs[e];
-  switch (n.kind) {
-    case ExprNode::Kind::Prev:
-      return n.bars + expr_reach(p, n.a);
-    case ExprNode::Kind::Add:
-    case ExprNode::Kind::Sub:
-    case ExprNode::Kind::Mul:
-    case ExprNode::Kind::Div:
-      return std::max(expr_reach(p, n.a), expr_reach(p, n.b));
-    default:
-      return 0;
-  }
-}
-
-std::uint64_t Compiler::reach(const Program& p, std::uint32_t c) {
-  const CondNode& n = p.conds[c];
-  std::uint64_t r = 0;
-  for (const Operand& o : n.operands) r = std::max(r, expr_reach(p, o.expr));
-  if (n.kind == CondNode::Kind::Cmp && (n.op == CmpOp::CrossesAbove || n.op == CmpOp::CrossesBelow))
-    r += 1;
-  if (n.kind == CondNode::Kind::Rising || n.kind == CondNode::Kind::Falling) r += n.bars;
-  for (std::uint32_t child : n.children) r = std::max(r, reach(p, child));
-  return r;
-}
-
 }  // namespace
 
 Program compile_program(const ScanSpec& spec) {
@@ -199,12 +169,11 @@ Program compile_program(const ScanSpec& spec) {
   Compiler c(p);
   // Children are pushed before their parent, so the root is the last node.
   p.root = c.condition(spec.condition);
-  std::uint64_t reach = Compiler::reach(p, p.root);
   if (spec.rank) {
     p.rank = c.operand(spec.rank->by, true);
     p.rank_desc = spec.rank->desc;
-    reach = std::max(reach, Compiler::expr_reach(p, p.rank->expr));
   }
+  const std::uint64_t reach = history_reach(spec);
   p.history_len = reach < 2 ? 2 : reach + 1;
   return p;
 }

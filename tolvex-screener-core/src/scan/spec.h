@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -36,7 +37,10 @@ namespace tolvex::screener {
 template <class T>
 class Box {
  public:
-  Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
+  // Defined once per node type in spec_model.cc. Inlined into the factories,
+  // moving a small node variant onto the heap sends GCC's maybe-uninitialized
+  // analysis down the paths of the inactive alternatives.
+  Box(T value);
   Box(const Box& o) : p_(std::make_unique<T>(*o.p_)) {}
   Box(Box&&) noexcept = default;
   Box& operator=(const Box& o) {
@@ -125,7 +129,10 @@ struct Expr {
   using Mul = Arith<ArithOp::Mul>;
   using Div = Arith<ArithOp::Div>;
 
-  using Node = std::variant<Const, Price, Indicator, Prev, Add, Sub, Mul, Div>;
+  // The indicator, by far the largest variant, is boxed: every expression
+  // (and every condition, which holds up to three) then stays a few words,
+  // so a specification's size follows its text.
+  using Node = std::variant<Const, Price, Box<Indicator>, Prev, Add, Sub, Mul, Div>;
   Node node;  // defaults to the constant 0
 
   Expr() : node(Const{}) {}
@@ -147,9 +154,15 @@ struct Expr {
   // Appends the label to `out`; saves allocations when labels nest.
   void append_label(std::string& out) const;
 
+  // The node as a T (for an indicator, the boxed value), or nullptr.
   template <class T>
   const T* as() const {
-    return std::get_if<T>(&node);
+    if constexpr (std::is_same_v<T, Indicator>) {
+      const auto* boxed = std::get_if<Box<Indicator>>(&node);
+      return boxed ? &boxed->get() : nullptr;
+    } else {
+      return std::get_if<T>(&node);
+    }
   }
 
   friend bool operator==(const Expr&, const Expr&) = default;
@@ -277,6 +290,12 @@ struct ScanSpec {
   friend bool operator==(const ScanSpec&, const ScanSpec&) = default;
 };
 
+// How many steps before the latest one the specification reads: along an
+// expression the `prev` bars add up, a crossing reads one step more and
+// rising/falling their bars more; the deepest over the condition tree and
+// the rank expression. The history keeps this many steps plus the latest.
+std::uint64_t history_reach(const ScanSpec& spec);
+
 // Checks the rules in a fixed order and returns the first failure's message
 // (the BadSpec text, without its "bad spec: " prefix). Indicator names and
 // parameters are not checked here.
@@ -287,9 +306,14 @@ Status<std::string> validate_spec(const ScanSpec& spec);
 // with " at line L column C"; rule failures are BadSpec errors.
 Result<ScanSpec, ScreenerError> parse_spec_text(std::string_view json_text);
 
-// The "spec" member of set_spec: converts an already parsed value. The error
-// is the reader's shape-fault message without a position (the caller wraps
-// it as a Parse error). Does not validate.
+// The "spec" member of set_spec, read from its text as a generic value would
+// be (a repeated key keeps its last value). The error is the reader's
+// message without a position (the caller wraps it as a Parse error). Does
+// not validate. Members the specification does not declare are stepped over
+// without being built, so reading costs about the specification it holds.
+Result<ScanSpec, std::string> spec_from_text(std::string_view json_text);
+
+// The same reading of an already parsed value.
 Result<ScanSpec, std::string> spec_from_value(const json::Value& value);
 
 }  // namespace tolvex::screener

@@ -77,7 +77,8 @@ struct LabelWriter {
     out += "price.";
     out += to_string(p.field);
   }
-  void operator()(const Expr::Indicator& ind) const {
+  void operator()(const Box<Expr::Indicator>& boxed) const {
+    const Expr::Indicator& ind = *boxed;
     append_indicator_base(ind, out);
     if (ind.field) {
       out += '.';

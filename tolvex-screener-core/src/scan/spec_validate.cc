@@ -1,8 +1,10 @@
 // The specification rules, checked in a fixed order; the first failure wins.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "scan/spec.h"
+#include "window.h"
 
 namespace tolvex::screener {
 
@@ -40,7 +42,57 @@ bool nested_breadth(const Condition& c) {
   return b && any_node(*b->inner, is_breadth);
 }
 
+std::uint64_t expr_reach(const Expr& e) {
+  return std::visit(
+      [](const auto& n) -> std::uint64_t {
+        using T = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<T, Expr::Prev>) {
+          return n.bars + expr_reach(*n.of);
+        } else if constexpr (requires { n.left; }) {
+          return std::max(expr_reach(*n.left), expr_reach(*n.right));
+        } else {
+          return 0;
+        }
+      },
+      e.node);
+}
+
+std::uint64_t condition_reach(const Condition& c) {
+  return std::visit(
+      [](const auto& n) -> std::uint64_t {
+        using T = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<T, Condition::Cmp>) {
+          const bool crossing = n.op == CmpOp::CrossesAbove || n.op == CmpOp::CrossesBelow;
+          return std::max(expr_reach(n.left), expr_reach(n.right)) + (crossing ? 1 : 0);
+        } else if constexpr (std::is_same_v<T, Condition::CrossSection>) {
+          return expr_reach(n.expr);
+        } else if constexpr (std::is_same_v<T, Condition::Breadth>) {
+          return condition_reach(*n.inner);
+        } else if constexpr (std::is_same_v<T, Condition::Between>) {
+          return std::max({expr_reach(n.value), expr_reach(n.low), expr_reach(n.high)});
+        } else if constexpr (std::is_same_v<T, Condition::Rising> ||
+                             std::is_same_v<T, Condition::Falling>) {
+          return expr_reach(n.expr) + n.bars;
+        } else if constexpr (std::is_same_v<T, Condition::Not>) {
+          return condition_reach(*n.condition);
+        } else {
+          std::uint64_t r = 0;
+          for (const Condition& m : n.conditions) r = std::max(r, condition_reach(m));
+          return r;
+        }
+      },
+      c.node);
+}
+
 }  // namespace
+
+std::uint64_t history_reach(const ScanSpec& spec) {
+  // Nesting is bounded by the reader, and each level adds at most 2^32, so
+  // the sum cannot overflow.
+  std::uint64_t r = condition_reach(spec.condition);
+  if (spec.rank) r = std::max(r, expr_reach(spec.rank->by));
+  return r;
+}
 
 Status<std::string> validate_spec(const ScanSpec& spec) {
   if (spec.universe.empty()) return err(std::string("universe is empty"));
@@ -64,6 +116,12 @@ Status<std::string> validate_spec(const ScanSpec& spec) {
     return err(std::string("rising/falling needs a lookback of at least 1 bar"));
   if (any_node(spec.condition, nested_breadth))
     return err(std::string("breadth condition nested inside another breadth"));
+  // The history keeps every step of the reach, so it is bounded like a
+  // window.
+  if (std::uint64_t reach = history_reach(spec); reach > MAX_PERIOD) {
+    return err("lookback of " + std::to_string(reach) +
+               " bars exceeds the maximum supported history length (see MAX_PERIOD)");
+  }
   return Unit{};
 }
 

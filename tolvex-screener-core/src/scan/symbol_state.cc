@@ -22,9 +22,24 @@ SymbolState::SymbolState(const Program& program, std::vector<IndicatorBox> evalu
   candles_.reserve(initial);
   values_.reserve(initial * slots_);
   present_.reserve(initial * slots_);
+  room_ = initial;
+}
+
+void SymbolState::reserve(std::uint64_t steps) {
+  const std::uint64_t want = history_len_ - size_ <= steps ? history_len_ : size_ + steps;
+  if (want <= room_) return;
+  // Geometric growth keeps a step's amortised cost constant while the ring
+  // fills. room_ moves only once all three have grown, so a failure leaves
+  // the records as they were and the next call tries again.
+  const auto records = static_cast<std::size_t>(std::max(want, std::min(history_len_, 2 * size_)));
+  candles_.reserve(records);
+  values_.reserve(records * slots_);
+  present_.reserve(records * slots_);
+  room_ = records;
 }
 
 void SymbolState::step(const IndicatorInput& input) {
+  if (size_ == room_ && size_ < history_len_) reserve(1);
   std::size_t rec;
   if (size_ < history_len_) {
     rec = static_cast<std::size_t>(size_);

@@ -22,9 +22,16 @@ class SymbolState {
   // Takes one evaluator per plan of `program`, in plan order.
   SymbolState(const Program& program, std::vector<IndicatorBox> evaluators);
 
+  // Makes room for the records of the next `steps` steps, so that
+  // recording them cannot fail to allocate. Throws std::bad_alloc when that
+  // memory cannot be had, and then changes nothing.
+  void reserve(std::uint64_t steps);
+
   // Feeds one step (its bar is `input.candle`) to every evaluator and
-  // records the outputs the program reads. Never fails; allocates only
-  // while the history is still growing towards its capacity.
+  // records the outputs the program reads. Returns no error; allocates
+  // only while the history or an evaluator is still growing. If it throws
+  // (std::bad_alloc), some evaluators may have taken the step and others
+  // not, so the state must be discarded.
   void step(const IndicatorInput& input);
 
   bool ready() const { return ready_; }
@@ -67,6 +74,8 @@ class SymbolState {
   std::vector<std::uint8_t> present_;
   std::uint64_t size_ = 0;
   std::uint64_t head_ = 0;
+  // Records all three vectors can hold without allocating.
+  std::uint64_t room_ = 0;
 };
 
 // Builds a fresh state for one symbol: every evaluator from the registry.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -30,9 +31,25 @@ struct WorkerPool::Shared {
   void (*task)(void*, std::size_t) = nullptr;
   void* ctx = nullptr;
   std::atomic<std::size_t> next{0};
+  // The first failure of the job. Only the thread that flips `failed`
+  // writes `error`; the caller reads it after every worker has left the
+  // job under `m`, which orders the write before the read.
+  std::atomic<bool> failed{false};
+  std::exception_ptr error;
 
-  void drain() {
-    for (std::size_t i = next.fetch_add(1); i < n; i = next.fetch_add(1)) task(ctx, i);
+  // Nothing may escape: on a worker it would end the process, and on the
+  // caller it would unwind the frame that tasks still running read from.
+  void drain() noexcept {
+    while (!failed.load(std::memory_order_relaxed)) {
+      const std::size_t i = next.fetch_add(1);
+      if (i >= n) return;
+      try {
+        task(ctx, i);
+      } catch (...) {
+        bool first = false;
+        if (failed.compare_exchange_strong(first, true)) error = std::current_exception();
+      }
+    }
   }
 };
 
@@ -44,8 +61,17 @@ WorkerPool& WorkerPool::instance() {
 
 WorkerPool::WorkerPool() : shared_(new Shared) {
   const unsigned hw = std::thread::hardware_concurrency();
-  threads_ = hw > 1 ? hw - 1 : 0;
-  for (std::size_t t = 0; t < threads_; ++t) std::thread([this] { worker_loop(); }).detach();
+  const std::size_t wanted = hw > 1 ? hw - 1 : 0;
+  // A thread that cannot be started (no memory left for its stack) leaves a
+  // smaller pool: the pool must exist, since started workers point into it.
+  for (std::size_t t = 0; t < wanted; ++t) {
+    try {
+      std::thread([this] { worker_loop(); }).detach();
+    } catch (const std::exception&) {
+      break;
+    }
+    ++threads_;
+  }
 }
 
 void WorkerPool::worker_loop() {
@@ -82,6 +108,8 @@ void WorkerPool::run(std::size_t n, void (*task)(void*, std::size_t), void* ctx,
     s.task = task;
     s.ctx = ctx;
     s.next.store(0);
+    s.failed.store(false);
+    s.error = nullptr;
     s.seats = std::min(helpers, n - 1);
     s.open = true;
     ++s.generation;
@@ -91,12 +119,18 @@ void WorkerPool::run(std::size_t n, void (*task)(void*, std::size_t), void* ctx,
   tls_in_pool_task = true;
   s.drain();
   tls_in_pool_task = false;
-  std::unique_lock lock(s.m);
-  // Every index is claimed once drain returns; close the job so no late
-  // worker joins, then wait for those still running a task.
-  s.open = false;
-  s.seats = 0;
-  s.idle.wait(lock, [&] { return s.joined == 0; });
+  std::exception_ptr error;
+  {
+    std::unique_lock lock(s.m);
+    // Every index is claimed or skipped once drain returns; close the job
+    // so no late worker joins, then wait for those still running a task.
+    s.open = false;
+    s.seats = 0;
+    s.idle.wait(lock, [&] { return s.joined == 0; });
+    error = std::move(s.error);
+    s.error = nullptr;
+  }
+  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace tolvex::screener

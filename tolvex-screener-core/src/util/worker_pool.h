@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,9 @@ class WorkerPool {
 
   // Calls task(ctx, i) once for every i in [0, n) and returns when all calls
   // have finished. At most `max_workers` threads take part (0: all of them);
-  // the calling thread always does. Tasks must not throw.
+  // the calling thread always does. A task may throw: indices not yet
+  // started are then skipped, and once every running task has ended the
+  // first exception is rethrown here, so no task ever outlives the call.
   void run(std::size_t n, void (*task)(void*, std::size_t), void* ctx, std::size_t max_workers);
 
   WorkerPool(const WorkerPool&) = delete;
@@ -36,15 +39,16 @@ class WorkerPool {
   void worker_loop();
 
   Shared* shared_;
-  std::size_t threads_;
+  std::size_t threads_ = 0;
 };
 
-// Maps fn over [0, n) on the pool and returns the results by index.
+// Maps fn over [0, n) on the pool and returns the results by index. An
+// exception from fn reaches the caller after every running call has ended.
 template <class T, class F>
 std::vector<T> parallel_map(std::size_t n, F&& fn, std::size_t max_workers = 0) {
   std::vector<std::optional<T>> slots(n);
   struct Ctx {
-    F* fn;
+    std::remove_reference_t<F>* fn;
     std::vector<std::optional<T>>* slots;
   } ctx{&fn, &slots};
   WorkerPool::instance().run(

@@ -17,6 +17,7 @@ Result<BomarBands, IndicatorError> BomarBands::create(std::size_t n, double q) {
 }
 
 std::optional<double> BomarBands::push(double close) {
+  size_on_fill(deviations_, window_.len(), window_.window());
   window_.push(close);
   if (!window_.is_full()) return std::nullopt;
 

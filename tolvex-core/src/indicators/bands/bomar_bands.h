@@ -19,10 +19,10 @@ class BomarBands final : public CloseDriven<BomarBands, MultiOutputEvaluator> {
   std::size_t warmup() const override { return window_.window(); }
 
  private:
-  BomarBands(std::size_t n, double q) : window_(n), deviations_(n), q_(q) {}
+  BomarBands(std::size_t n, double q) : window_(n), q_(q) {}
 
   SortedWindow window_;
-  std::vector<double> deviations_;  // scratch, sized once
+  std::vector<double> deviations_;  // scratch, sized when the window fills
   double q_;
 };
 

@@ -12,6 +12,7 @@ Result<MedianChannel, IndicatorError> MedianChannel::create(std::size_t n, doubl
 }
 
 std::optional<double> MedianChannel::push(double close) {
+  size_on_fill(deviations_, window_.len(), window_.window());
   window_.push(close);
   if (!window_.is_full()) return std::nullopt;
   const auto& d = window_.sorted();

@@ -19,10 +19,10 @@ class MedianChannel final : public CloseDriven<MedianChannel, MultiOutputEvaluat
   std::size_t warmup() const override { return window_.window(); }
 
  private:
-  MedianChannel(std::size_t n, double m) : window_(n), deviations_(n), m_(m) {}
+  MedianChannel(std::size_t n, double m) : window_(n), m_(m) {}
 
   SortedWindow window_;
-  std::vector<double> deviations_;  // scratch, sized once
+  std::vector<double> deviations_;  // scratch, sized when the window fills
   double m_;
 };
 

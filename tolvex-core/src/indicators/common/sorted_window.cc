@@ -39,6 +39,11 @@ void SortedWindow::push(double x) {
   if (arrival_.size() == window_) {
     double v = arrival_.pop_front();
     sorted_.erase(sorted_.begin() + static_cast<std::ptrdiff_t>(lower_bound(sorted_, v)));
+  } else if (sorted_.size() == sorted_.capacity()) {
+    // Grown by the window's own steps (a plain insert could overshoot the
+    // length), and before anything changes, so a failed growth leaves the
+    // window as it was; the arrival order grows alike inside its push.
+    sorted_.reserve(grown_slots(sorted_.capacity(), window_));
   }
   arrival_.push(x);
   sorted_.insert(sorted_.begin() + static_cast<std::ptrdiff_t>(lower_bound(sorted_, x)), x);

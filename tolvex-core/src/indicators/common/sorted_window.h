@@ -12,7 +12,7 @@ namespace tolvex {
 
 class SortedWindow {
  public:
-  explicit SortedWindow(std::size_t n) : arrival_(n), window_(n) { sorted_.reserve(n); }
+  explicit SortedWindow(std::size_t n) : arrival_(n), window_(n) {}
 
   // Adds a finite value, evicting the oldest when the window is full.
   void push(double x);

@@ -8,19 +8,21 @@
 #include <optional>
 #include <vector>
 
+#include "window.h"
+
 namespace tolvex {
 
 class WeightedMean {
  public:
   explicit WeightedMean(std::size_t n)
-      : buf_(n, 0.0),
-        n_(n),
+      : n_(n),
         weight_n_(static_cast<double>(n)),
         divisor_((static_cast<double>(n) + 1.0) * static_cast<double>(n) * 0.5) {}
 
   // Feeds one finite input; returns the mean once n inputs are held.
   std::optional<double> push(double x) {
     if (count_ < n_) {
+      if (count_ == buf_.size()) grow();
       buf_[head_] = x;
       plain_ = x + plain_;
       ++count_;
@@ -51,6 +53,12 @@ class WeightedMean {
     double w = -0.0;
     for (std::size_t k = 0; k < n_; ++k) w += static_cast<double>(k + 1) * buf_[k];
     return w;
+  }
+  // Until the ring is full the inputs sit in order from slot 0, and head ==
+  // count; the storage grows with them.
+  [[gnu::noinline, gnu::cold]] void grow() {
+    buf_ = regrown<double>(grown_slots(buf_.size(), n_), count_,
+                           [this](std::size_t i) { return buf_[i]; });
   }
   void rebuild() {
     cycles_ = 0;

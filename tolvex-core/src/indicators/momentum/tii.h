@@ -7,7 +7,6 @@
 
 #include "errors.h"
 #include "indicator_bases.h"
-#include "indicators/common/storage_check.h"
 #include "indicators/momentum/signed_sums.h"
 #include "result.h"
 #include "window.h"
@@ -19,9 +18,7 @@ class Tii final : public CloseDriven<Tii> {
   static Result<Tii, IndicatorError> create(std::size_t m, std::size_t n) {
     if (m == 0 || n == 0) return err(IndicatorError::period_zero());
     TOLVEX_TRY(check_period(m));
-    // The deviation window has no upper bound of its own, but an absurd
-    // length must still fail as an error rather than abort the process.
-    TOLVEX_TRY(check_storage(n, sizeof(double)));
+    TOLVEX_TRY(check_period(n));
     return Tii(m, n);
   }
 

@@ -6,10 +6,11 @@
 
 namespace tolvex {
 
-Alma::Alma(std::size_t n, double offset, double sigma) : win_(n), weights_(n) {
+void Alma::fill_weights() {
+  const std::size_t n = weights_.size();
   double nd = static_cast<double>(n);
-  double m = offset * (nd - 1);
-  double d = (nd / sigma) * ((nd / sigma) * 2);
+  double m = offset_ * (nd - 1);
+  double d = (nd / sigma_) * ((nd / sigma_) * 2);
   double total = -0.0;
   for (std::size_t k = 0; k < n; ++k) {
     double dk = static_cast<double>(k) - m;
@@ -45,6 +46,7 @@ Result<Alma, IndicatorError> Alma::create(std::size_t n, double offset, double s
 }
 
 std::optional<double> Alma::push(double x) {
+  if (size_on_fill(weights_, win_.size(), win_.capacity())) fill_weights();
   win_.push(x);
   if (!win_.is_full()) return std::nullopt;
   double s = 0.0;

@@ -19,8 +19,11 @@ class Alma final : public CloseDriven<Alma> {
   std::size_t warmup() const override { return win_.capacity(); }
 
  private:
-  Alma(std::size_t n, double offset, double sigma);
+  Alma(std::size_t n, double offset, double sigma) : win_(n), offset_(offset), sigma_(sigma) {}
+  // Weights for the whole window, taken when the window fills.
+  void fill_weights();
   FifoWindow<double> win_;
+  double offset_, sigma_;
   std::vector<double> weights_;
 };
 

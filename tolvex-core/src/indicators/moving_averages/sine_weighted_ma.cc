@@ -5,7 +5,8 @@
 
 namespace tolvex {
 
-SineWeightedMa::SineWeightedMa(std::size_t n) : win_(n), weights_(n) {
+void SineWeightedMa::fill_weights() {
+  const std::size_t n = weights_.size();
   double denom = static_cast<double>(n) + 1.0;
   for (std::size_t k = 0; k < n; ++k) {
     weights_[k] = std::sin(static_cast<double>(k + 1) * std::numbers::pi / denom);
@@ -14,6 +15,7 @@ SineWeightedMa::SineWeightedMa(std::size_t n) : win_(n), weights_(n) {
 }
 
 std::optional<double> SineWeightedMa::push(double x) {
+  if (size_on_fill(weights_, win_.size(), win_.capacity())) fill_weights();
   win_.push(x);
   if (!win_.is_full()) return std::nullopt;
   double s = -0.0;

@@ -22,7 +22,9 @@ class SineWeightedMa final : public CloseDriven<SineWeightedMa> {
   std::size_t warmup() const override { return win_.capacity(); }
 
  private:
-  explicit SineWeightedMa(std::size_t n);
+  explicit SineWeightedMa(std::size_t n) : win_(n) {}
+  // Weights for the whole window, taken when the window fills.
+  void fill_weights();
   FifoWindow<double> win_;
   std::vector<double> weights_;
   double weight_sum_ = -0.0;

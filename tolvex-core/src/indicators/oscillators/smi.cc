@@ -1,20 +1,20 @@
 #include "indicators/oscillators/smi.h"
 
 #include <cmath>
-#include <cstdint>
-
-#include "indicators/common/storage_check.h"
 
 namespace tolvex {
+
+namespace {
+// Above 2^-970, a value of at most half the range keeps all 52 bits of its
+// fraction: subnormals start at 2^-1022.
+constexpr double kSmallestExactRange = 0x1p-970;
+}  // namespace
 
 Result<Smi, IndicatorError> Smi::create(std::size_t k, std::size_t a, std::size_t b) {
   if (k == 0 || a == 0 || b == 0) return err(IndicatorError::period_zero());
   TOLVEX_TRY(check_period(a));
   TOLVEX_TRY(check_period(b));
-  // The lookback has no upper bound of its own, but an absurd length must
-  // still fail as an error rather than abort the process: it sizes two
-  // extreme queues of (step, value) entries.
-  TOLVEX_TRY(check_storage(k, 2 * (sizeof(std::uint64_t) + sizeof(double))));
+  TOLVEX_TRY(check_period(k));
   return Smi(k, a, b);
 }
 
@@ -32,8 +32,11 @@ std::optional<double> Smi::push(const Candle& bar) {
   auto range2 = range_b_.push(*range1);
   if (!rel2 || !range2) return std::nullopt;
   // A window that has been flat throughout leaves nothing to divide by:
-  // the last index stands.
-  if (*range2 > 0) last_ = *rel2 * 100.0 / (*range2 * 0.5);
+  // the last index stands. The same holds once a long flat run has decayed
+  // the smoothed range so far that the smoothed distance, at most half of
+  // it, may have gone subnormal and lost its digits: their ratio is then
+  // rounding residue (and once the half range rounds to zero, NaN).
+  if (*range2 > kSmallestExactRange) last_ = *rel2 * 100.0 / (*range2 * 0.5);
   return last_;
 }
 

@@ -1,9 +1,6 @@
 #include "indicators/oscillators/stc.h"
 
 #include <cmath>
-#include <cstdint>
-
-#include "indicators/common/storage_check.h"
 
 namespace tolvex {
 
@@ -16,10 +13,7 @@ Result<Stc, IndicatorError> Stc::create(std::size_t fast, std::size_t slow, std:
     return err(IndicatorError::invalid_period("STC factor must be a finite value in (0, 1]"));
   TOLVEX_TRY(check_period(fast));
   TOLVEX_TRY(check_period(slow));
-  // The cycle has no upper bound of its own, but an absurd length must
-  // still fail as an error rather than abort the process: it sizes two
-  // rounds of two extreme queues of (step, value) entries.
-  TOLVEX_TRY(check_storage(cycle, 4 * (sizeof(std::uint64_t) + sizeof(double))));
+  TOLVEX_TRY(check_period(cycle));
   return Stc(fast, slow, cycle, factor);
 }
 

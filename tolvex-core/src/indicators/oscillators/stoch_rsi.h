@@ -8,7 +8,6 @@
 #include "errors.h"
 #include "indicator_bases.h"
 #include "indicators/common/rsi_stage.h"
-#include "indicators/common/storage_check.h"
 #include "indicators/oscillators/stochastic.h"
 #include "result.h"
 #include "window.h"
@@ -20,9 +19,7 @@ class StochRsi final : public CloseDriven<StochRsi> {
   static Result<StochRsi, IndicatorError> create(std::size_t a, std::size_t k) {
     if (a == 0 || k == 0) return err(IndicatorError::period_zero());
     TOLVEX_TRY(check_period(a));
-    // The stochastic window has no upper bound of its own, but an absurd
-    // length must still fail as an error rather than abort the process.
-    TOLVEX_TRY(check_storage(k, sizeof(double)));
+    TOLVEX_TRY(check_period(k));
     return StochRsi(a, k);
   }
 

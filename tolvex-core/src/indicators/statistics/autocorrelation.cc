@@ -1,7 +1,5 @@
 #include "indicators/statistics/autocorrelation.h"
 
-#include "indicators/common/storage_check.h"
-
 namespace tolvex {
 
 Result<Autocorrelation, IndicatorError> Autocorrelation::create(std::size_t n, std::size_t lag) {
@@ -9,7 +7,7 @@ Result<Autocorrelation, IndicatorError> Autocorrelation::create(std::size_t n, s
   // long for it.
   if (lag == 0) return err(IndicatorError::invalid_period("autocorrelation lag must be >= 1"));
   if (lag >= n) return err(IndicatorError::invalid_period("autocorrelation needs period > lag"));
-  TOLVEX_TRY(check_storage(n, sizeof(double)));
+  TOLVEX_TRY(check_period(n));
   return Autocorrelation(n, lag);
 }
 

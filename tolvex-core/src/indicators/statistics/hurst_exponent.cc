@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "indicators/common/storage_check.h"
 #include "indicators/statistics/window_range.h"
 
 namespace tolvex {
@@ -13,7 +12,7 @@ Result<HurstExponent, IndicatorError> HurstExponent::create(std::size_t n, std::
   TOLVEX_TRY(check_period(chunks));
   if (n / 2 < chunks)
     return err(IndicatorError::invalid_period("Hurst period must be >= 2 * chunks"));
-  TOLVEX_TRY(check_storage(n, sizeof(double)));
+  TOLVEX_TRY(check_period(n));
   return HurstExponent(n, chunks);
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "indicators/common/storage_check.h"
-
 namespace tolvex {
 
 Result<SampleEntropy, IndicatorError> SampleEntropy::create(std::size_t n, std::size_t m,
@@ -14,14 +12,14 @@ Result<SampleEntropy, IndicatorError> SampleEntropy::create(std::size_t n, std::
   if (!std::isfinite(r) || !(r > 0))
     return err(
         IndicatorError::invalid_parameter("sample entropy r_factor must be finite and positive"));
-  TOLVEX_TRY(check_storage(n, 2 * sizeof(double)));
+  TOLVEX_TRY(check_period(n));
   return SampleEntropy(n, m, r);
 }
 
-SampleEntropy::SampleEntropy(std::size_t n, std::size_t m, double r)
-    : window_(n), flat_(n), m_(m), r_(r) {}
+SampleEntropy::SampleEntropy(std::size_t n, std::size_t m, double r) : window_(n), m_(m), r_(r) {}
 
 std::optional<double> SampleEntropy::push(double x) {
+  size_on_fill(flat_, window_.size(), window_.capacity());
   window_.push(x);
   run_.push(x);
   if (!window_.is_full()) return std::nullopt;

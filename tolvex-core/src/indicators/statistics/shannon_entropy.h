@@ -21,11 +21,15 @@ class ShannonEntropy final : public CloseDriven<ShannonEntropy> {
   std::size_t warmup() const override { return window_.capacity(); }
 
  private:
-  explicit ShannonEntropy(std::size_t n, std::size_t bins);
+  explicit ShannonEntropy(std::size_t n, std::size_t bins) : window_(n), bins_(bins) {}
 
   FifoWindow<double> window_;
-  // Bin counts; all zero between updates.
-  std::vector<std::size_t> counts_;
+  std::size_t bins_;
+  // Sized when the window fills, to whichever is smaller, so that neither
+  // length claims memory ahead of the data: with no more bins than values,
+  // the count of every bin (all zero between updates); with more bins than
+  // values, the bin of every value.
+  std::vector<std::size_t> scratch_;
 };
 
 }  // namespace tolvex

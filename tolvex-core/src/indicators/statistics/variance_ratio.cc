@@ -2,19 +2,17 @@
 
 #include <cmath>
 
-#include "indicators/common/storage_check.h"
-
 namespace tolvex {
 
 Result<VarianceRatio, IndicatorError> VarianceRatio::create(std::size_t n, std::size_t q) {
   if (q <= 1) return err(IndicatorError::invalid_period("variance ratio needs q >= 2"));
   TOLVEX_TRY(check_period(q));
   if (n < q + 2) return err(IndicatorError::invalid_period("variance ratio needs period >= q + 2"));
-  TOLVEX_TRY(check_storage(n, 2 * sizeof(double)));
+  TOLVEX_TRY(check_period(n));
   return VarianceRatio(n, q);
 }
 
-VarianceRatio::VarianceRatio(std::size_t n, std::size_t q) : spreads_(n), diffs_(n - 1), q_(q) {}
+VarianceRatio::VarianceRatio(std::size_t n, std::size_t q) : spreads_(n), q_(q) {}
 
 std::optional<double> VarianceRatio::update(const IndicatorInput& in) {
   double x = in.candle.close;
@@ -23,6 +21,9 @@ std::optional<double> VarianceRatio::update(const IndicatorInput& in) {
 }
 
 std::optional<double> VarianceRatio::push(double x) {
+  // The changes are needed from the push that fills the window (n >= 4 here).
+  if (diffs_.empty() && spreads_.size() + 1 == spreads_.capacity())
+    diffs_.resize(spreads_.capacity() - 1);
   spreads_.push(x);
   if (!spreads_.is_full()) return std::nullopt;
   std::size_t n = spreads_.size();

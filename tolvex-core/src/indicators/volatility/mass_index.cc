@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "indicators/common/storage_check.h"
 #include "window.h"
 
 namespace tolvex {
@@ -10,8 +9,7 @@ namespace tolvex {
 Result<MassIndex, IndicatorError> MassIndex::create(std::size_t a, std::size_t s) {
   if (a == 0 || s == 0) return err(IndicatorError::period_zero());
   TOLVEX_TRY(check_period(a));
-  // The sum length has no fixed bound; refuse only what cannot be stored.
-  TOLVEX_TRY(check_storage(s, sizeof(double)));
+  TOLVEX_TRY(check_period(s));
   return MassIndex(a, s);
 }
 

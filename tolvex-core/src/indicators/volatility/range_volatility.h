@@ -12,18 +12,19 @@
 #include "indicators/common/annualise.h"
 #include "indicators/common/non_negative.h"
 #include "indicators/common/resummed_sum.h"
-#include "indicators/common/storage_check.h"
 #include "result.h"
+#include "window.h"
 
 namespace tolvex {
 
 class RangeVolatility {
  public:
-  // Both lengths must be positive; neither has a fixed upper bound, so only
-  // a window that cannot be stored is refused.
+  // Both lengths must be positive; the window is held to MAX_PERIOD, while
+  // the bars per year only scale the result (a year of one-second bars is
+  // above MAX_PERIOD).
   static Status<IndicatorError> check(std::size_t n, std::size_t bars_per_year) {
     if (n == 0 || bars_per_year == 0) return err(IndicatorError::period_zero());
-    return check_storage(n, sizeof(double));
+    return check_period(n);
   }
 
   // Takes lengths that passed `check`.

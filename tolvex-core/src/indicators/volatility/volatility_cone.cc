@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
-#include "indicators/common/storage_check.h"
 
 namespace tolvex {
 
@@ -13,11 +10,8 @@ Result<VolatilityCone, IndicatorError> VolatilityCone::create(std::size_t w, std
   if (w == 1 || lookback == 1)
     return err(
         IndicatorError::invalid_period("volatility cone window and lookback must both be >= 2"));
-  // Neither length has a fixed bound; refuse only what cannot be stored (the
-  // lookback is held twice: in arrival order and sorted).
-  constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
-  std::size_t items = lookback > (kMax - w) / 2 ? kMax : w + 2 * lookback;
-  TOLVEX_TRY(check_storage(items, sizeof(double)));
+  TOLVEX_TRY(check_period(w));
+  TOLVEX_TRY(check_period(lookback));
   return VolatilityCone(w, lookback);
 }
 

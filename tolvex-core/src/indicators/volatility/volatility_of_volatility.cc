@@ -1,9 +1,6 @@
 #include "indicators/volatility/volatility_of_volatility.h"
 
 #include <cmath>
-#include <limits>
-
-#include "indicators/common/storage_check.h"
 
 namespace tolvex {
 
@@ -12,11 +9,8 @@ Result<VolatilityOfVolatility, IndicatorError> VolatilityOfVolatility::create(st
   if (w == 0 || v == 0) return err(IndicatorError::period_zero());
   if (w == 1 || v == 1)
     return err(IndicatorError::invalid_period("vol-of-vol windows must both be >= 2"));
-  // Neither window has a fixed bound; refuse only what cannot be stored.
-  std::size_t items = w > std::numeric_limits<std::size_t>::max() - v
-                          ? std::numeric_limits<std::size_t>::max()
-                          : w + v;
-  TOLVEX_TRY(check_storage(items, sizeof(double)));
+  TOLVEX_TRY(check_period(w));
+  TOLVEX_TRY(check_period(v));
   return VolatilityOfVolatility(w, v);
 }
 

@@ -1,0 +1,103 @@
+// Memory follows the data, not the parameters: over every registry row, a
+// type built with any of its lengths at MAX_PERIOD costs kilobytes for its
+// first bar, and no window length above MAX_PERIOD is accepted.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contract/allocation_probe.h"
+#include "contract/market_fixture.h"
+#include "registry.h"
+#include "window.h"
+
+namespace tolvex {
+namespace {
+
+constexpr std::uint64_t kOneBarBudget = 64 * 1024;
+
+// Positive integers that are not window lengths and hold no storage: the
+// smoothing lengths of Kama and Vidya, and an annualisation base (a year
+// of one-second bars is above MAX_PERIOD).
+bool holds_no_window(const IndicatorRow& row, std::string_view param) {
+  return param == "bars_per_year" || (row.name == "Kama" && param == "slow") ||
+         (row.name == "Vidya" && param == "smoothing");
+}
+
+// Parameter lists that put length k at `value`: the typical list first,
+// then with every other length at MAX_PERIOD, and with length k just below
+// or at half of them, for rules that tie lengths together (fast < slow,
+// lag < period, period >= 2 * chunks).
+std::vector<std::vector<double>> placing(const IndicatorRow& row, std::size_t k, double value) {
+  const auto typical = row.typical.span();
+  std::vector<double> base(typical.begin(), typical.end());
+  std::vector<double> raised = base;
+  for (std::size_t j = 0; j < raised.size(); ++j)
+    if (row.kinds()[j] == 'P') raised[j] = static_cast<double>(MAX_PERIOD);
+  std::vector<std::vector<double>> lists;
+  for (std::vector<double> list : {base, raised}) {
+    list[k] = value;
+    lists.push_back(list);
+  }
+  for (double below : {value - 1, std::floor(value / 2)}) {
+    lists.push_back(raised);
+    lists.back()[k] = below;
+  }
+  return lists;
+}
+
+std::string param_name(const IndicatorRow& row, std::size_t k) {
+  return std::string(word_at(row.param_names, k));
+}
+
+class MemoryBounds : public ::testing::TestWithParam<const IndicatorRow*> {
+ protected:
+  const IndicatorRow& row() const { return *GetParam(); }
+  test::Fixture fixture_;
+};
+
+TEST_P(MemoryBounds, OneBarAtTheLongestWindowCostsKilobytes) {
+  const IndicatorInput bar = fixture_.input(fixture_.moving(1).front());
+  for (std::size_t k = 0; k < row().kinds().size(); ++k) {
+    if (row().kinds()[k] != 'P') continue;
+    SCOPED_TRACE(param_name(row(), k));
+    bool built = false;
+    for (const std::vector<double>& params : placing(row(), k, static_cast<double>(MAX_PERIOD))) {
+      std::uint64_t bytes = 0;
+      {
+        test::AllocationProbe probe;
+        BuildResult ev = build_from_row(row(), params);
+        if (!ev) continue;
+        (void)ev.value()->update(bar);
+        bytes = probe.bytes();
+      }
+      built = true;
+      EXPECT_LT(bytes, kOneBarBudget) << "at " << ::testing::PrintToString(params);
+      break;
+    }
+    EXPECT_TRUE(built) << "no parameter list with this length near MAX_PERIOD is accepted";
+  }
+}
+
+TEST_P(MemoryBounds, NoWindowLengthAboveMaxPeriod) {
+  const double over = static_cast<double>(MAX_PERIOD) + 1;
+  for (std::size_t k = 0; k < row().kinds().size(); ++k) {
+    if (row().kinds()[k] != 'P' || holds_no_window(row(), param_name(row(), k))) continue;
+    SCOPED_TRACE(param_name(row(), k));
+    const std::vector<std::vector<double>> lists = placing(row(), k, over);
+    for (std::size_t i = 0; i < 2; ++i)
+      EXPECT_FALSE(build_from_row(row(), lists[i]))
+          << "accepted " << ::testing::PrintToString(lists[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, MemoryBounds, ::testing::ValuesIn(test::all_rows()),
+                         [](const ::testing::TestParamInfo<const IndicatorRow*>& info) {
+                           return std::string(info.param->name);
+                         });
+
+}  // namespace
+}  // namespace tolvex
