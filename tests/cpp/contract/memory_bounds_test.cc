@@ -60,7 +60,9 @@ class MemoryBounds : public ::testing::TestWithParam<const IndicatorRow*> {
 };
 
 TEST_P(MemoryBounds, OneBarAtTheLongestWindowCostsKilobytes) {
-  const IndicatorInput bar = fixture_.input(fixture_.moving(1).front());
+  // The input borrows its bar from the step, which must outlive it.
+  const std::vector<test::Step> steps = fixture_.moving(1);
+  const IndicatorInput bar = fixture_.input(steps.front());
   for (std::size_t k = 0; k < row().kinds().size(); ++k) {
     if (row().kinds()[k] != 'P') continue;
     SCOPED_TRACE(param_name(row(), k));
