@@ -40,7 +40,7 @@ class EmaStage {
 
   // Feeds one finite input; returns the stage value once seeded.
   std::optional<double> push(double x) {
-    if (!seed_.done()) [[unlikely]] {
+    if (!seed_.done()) {
       auto mean = seed_.add(x);
       if (!mean) return std::nullopt;
       ema_ = *mean;
