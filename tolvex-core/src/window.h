@@ -101,9 +101,17 @@ class FifoWindow {
   // Item by age: 0 is the newest, 1 the one before it, ...
   const T& back(std::size_t age) const { return buf_[index(size_ - 1 - age)]; }
 
+  // Visits the items oldest first, as two contiguous runs of the ring. The
+  // bounds are read once: `f` often adds into a counter of the callers,
+  // which the compiler must otherwise assume could change them.
   template <class F>
   void for_each(F&& f) const {
-    for (std::size_t i = 0; i < size_; ++i) f(buf_[index(i)]);
+    const T* buf = buf_.data();
+    const std::size_t head = head_;
+    const std::size_t size = size_;
+    const std::size_t first = std::min(size, slots_ - head);
+    for (std::size_t i = 0; i < first; ++i) f(buf[head + i]);
+    for (std::size_t i = 0; i < size - first; ++i) f(buf[i]);
   }
 
  private:
