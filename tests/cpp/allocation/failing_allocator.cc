@@ -6,6 +6,8 @@
 #include <limits>
 #include <new>
 
+#include "support/raw_heap.h"
+
 namespace tolvex::testing {
 namespace {
 
@@ -60,14 +62,7 @@ void arm(Mode mode, std::int64_t left, Threads threads) {
 
 void* allocate(std::size_t size, std::size_t align) {
   if (must_fail(size)) return nullptr;
-  if (size == 0) size = 1;
-  if (align <= alignof(std::max_align_t)) return std::malloc(size);
-  return std::aligned_alloc(align, (size + align - 1) / align * align);
-}
-
-void* allocate_or_throw(std::size_t size, std::size_t align) {
-  if (void* p = allocate(size, align)) return p;
-  throw std::bad_alloc();
+  return raw_heap_allocate(size, align);
 }
 
 }  // namespace
@@ -90,56 +85,11 @@ FaultCounts fault_counts() {
 
 }  // namespace tolvex::testing
 
-using tolvex::testing::allocate;
-using tolvex::testing::allocate_or_throw;
+void* test_heap_allocate(std::size_t size, std::size_t align) {
+  return tolvex::testing::allocate(size, align);
+}
+[[gnu::noinline]] void test_heap_release(void* p) {
+  std::free(p);
+}
 
-constexpr std::size_t kPlain = alignof(std::max_align_t);
-
-void* operator new(std::size_t n) {
-  return allocate_or_throw(n, kPlain);
-}
-void* operator new[](std::size_t n) {
-  return allocate_or_throw(n, kPlain);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  return allocate(n, kPlain);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-  return allocate(n, kPlain);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-  return allocate_or_throw(n, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-  return allocate_or_throw(n, static_cast<std::size_t>(a));
-}
-void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return allocate(n, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return allocate(n, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
+#include "support/replace_new.inc"

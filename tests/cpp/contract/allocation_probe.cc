@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "support/raw_heap.h"
+
 namespace {
 
 // operator new is process-wide, so the counters have to be too.
@@ -18,24 +20,18 @@ void count(std::size_t size) {
   g_bytes.fetch_add(size, std::memory_order_relaxed);
 }
 
-void* counted(std::size_t size) {
-  count(size);
-  if (g_failing.load(std::memory_order_relaxed)) throw std::bad_alloc();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* counted(std::size_t size, std::align_val_t align) {
-  count(size);
-  if (g_failing.load(std::memory_order_relaxed)) throw std::bad_alloc();
-  const auto a = static_cast<std::size_t>(align);
-  // aligned_alloc wants a size that is a multiple of the alignment.
-  const std::size_t rounded = (size == 0 ? a : size + a - 1) / a * a;
-  if (void* p = std::aligned_alloc(a, rounded)) return p;
-  throw std::bad_alloc();
-}
-
 }  // namespace
+
+void* test_heap_allocate(std::size_t size, std::size_t align) {
+  count(size);
+  if (g_failing.load(std::memory_order_relaxed)) return nullptr;
+  return raw_heap_allocate(size, align);
+}
+[[gnu::noinline]] void test_heap_release(void* p) {
+  std::free(p);
+}
+
+#include "support/replace_new.inc"
 
 namespace tolvex::test {
 
@@ -59,54 +55,3 @@ std::uint64_t AllocationProbe::bytes() const {
 }
 
 }  // namespace tolvex::test
-
-void* operator new(std::size_t size) {
-  return counted(size);
-}
-void* operator new[](std::size_t size) {
-  return counted(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return counted(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return counted(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  return counted(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return counted(size, align);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}

@@ -12,15 +12,18 @@
 
 #include "json/json.h"
 #include "scan/spec.h"
+#include "support/raw_heap.h"
 
 namespace {
 
 std::atomic<std::size_t> g_live{0};
 std::atomic<std::size_t> g_peak{0};
 
-void* counted(std::size_t size) {
-  void* p = std::malloc(size == 0 ? 1 : size);
-  if (!p) throw std::bad_alloc();
+}  // namespace
+
+void* test_heap_allocate(std::size_t size, std::size_t align) {
+  void* p = raw_heap_allocate(size, align);
+  if (!p) return nullptr;
   std::size_t live = g_live.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
   std::size_t peak = g_peak.load();
   while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
@@ -28,46 +31,13 @@ void* counted(std::size_t size) {
   return p;
 }
 
-void release(void* p) {
+[[gnu::noinline]] void test_heap_release(void* p) {
   if (!p) return;
   g_live.fetch_sub(malloc_usable_size(p));
   std::free(p);
 }
 
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return counted(size);
-}
-void* operator new[](std::size_t size) {
-  return counted(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return counted(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return counted(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept {
-  release(p);
-}
-void operator delete[](void* p) noexcept {
-  release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  release(p);
-}
+#include "support/replace_new.inc"
 
 namespace tolvex::screener {
 namespace {
