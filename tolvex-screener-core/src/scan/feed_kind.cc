@@ -1,84 +1,73 @@
 #include "scan/feed_kind.h"
 
+#include <string>
+#include <string_view>
+
 #include "registry.h"
 
 namespace tolvex::screener {
 
-std::optional<FeedKind> feed_kind_of(std::string_view type_name) {
-  const IndicatorRow* row = find_row(type_name);
-  if (!row) return std::nullopt;
-  switch (feed_class(row->reads)) {
-    case FeedClass::None:
-      return std::nullopt;
-    case FeedClass::Reference:
-      return FeedKind::Reference;
-    case FeedClass::Derivatives:
-      return FeedKind::Derivs;
-    case FeedClass::OrderBook:
-      return FeedKind::Books;
-    case FeedClass::Trades:
-      return FeedKind::Trades;
-    case FeedClass::TradesAndBooks:
-      return FeedKind::TradesAndBooks;
-    case FeedClass::CrossSection:
-      return FeedKind::Sections;
-  }
-  return std::nullopt;
-}
+namespace {
 
-std::string_view feed_text(FeedKind kind) {
-  switch (kind) {
-    case FeedKind::Reference:
+// The feed's name in MissingFeed texts.
+std::string_view feed_text(FeedClass feed) {
+  switch (feed) {
+    case FeedClass::None:
+      break;
+    case FeedClass::Reference:
       return "reference";
-    case FeedKind::Derivs:
+    case FeedClass::Derivatives:
       return "derivs";
-    case FeedKind::Books:
+    case FeedClass::OrderBook:
       return "books";
-    case FeedKind::Trades:
+    case FeedClass::Trades:
       return "trades";
-    case FeedKind::TradesAndBooks:
+    case FeedClass::TradesAndBooks:
       return "trades and books";
-    case FeedKind::Sections:
+    case FeedClass::CrossSection:
       return "sections";
   }
   return {};
 }
 
-bool is_supplied(FeedKind kind, const SuppliedFeeds& s) {
-  switch (kind) {
-    case FeedKind::Reference:
+bool is_supplied(FeedClass feed, const SuppliedFeeds& s) {
+  switch (feed) {
+    case FeedClass::None:
+      return true;
+    case FeedClass::Reference:
       return s.reference;
-    case FeedKind::Derivs:
+    case FeedClass::Derivatives:
       return s.derivs;
-    case FeedKind::Books:
+    case FeedClass::OrderBook:
       return s.books;
-    case FeedKind::Trades:
+    case FeedClass::Trades:
       return s.trades;
-    case FeedKind::TradesAndBooks:
+    case FeedClass::TradesAndBooks:
       return s.trades && s.books;
-    case FeedKind::Sections:
+    case FeedClass::CrossSection:
       return s.sections;
   }
   return false;
 }
 
-bool is_registered(std::string_view type_name) {
-  return find_row(type_name) != nullptr;
-}
+}  // namespace
 
 Status<ScreenerError> check_feeds(const Program& program, const SuppliedFeeds& supplied) {
   for (const std::string& name : program.top_level_indicators) {
-    if (!is_registered(name)) return err(ScreenerError::unknown_indicator(name));
-    const std::optional<FeedKind> kind = feed_kind_of(name);
-    if (kind && !is_supplied(*kind, supplied))
-      return err(ScreenerError::missing_feed(name, std::string(feed_text(*kind))));
+    const IndicatorRow* row = find_row(name);
+    if (!row) return err(ScreenerError::unknown_indicator(name));
+    const FeedClass feed = feed_class(row->reads);
+    if (!is_supplied(feed, supplied))
+      return err(ScreenerError::missing_feed(name, std::string(feed_text(feed))));
   }
   return Unit{};
 }
 
 bool needs_sections(const Program& program) {
-  for (const std::string& name : program.top_level_indicators)
-    if (feed_kind_of(name) == FeedKind::Sections) return true;
+  for (const std::string& name : program.top_level_indicators) {
+    const IndicatorRow* row = find_row(name);
+    if (row && feed_class(row->reads) == FeedClass::CrossSection) return true;
+  }
   return false;
 }
 

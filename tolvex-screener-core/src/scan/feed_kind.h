@@ -1,9 +1,6 @@
-// Which side feed each indicator type reads beyond the candle, and what a
-// symbol or a step supplies.
+// The side feeds a specification's indicators need (as their registry rows
+// declare them) against what a scan or a step supplies.
 #pragma once
-
-#include <optional>
-#include <string_view>
 
 #include "feeds/documents.h"
 #include "result.h"
@@ -11,20 +8,6 @@
 #include "screener_error.h"
 
 namespace tolvex::screener {
-
-enum class FeedKind { Reference, Derivs, Books, Trades, TradesAndBooks, Sections };
-
-// The feed a type requires, as its registry row declares it, or nothing for
-// candle-only types and unregistered names.
-std::optional<FeedKind> feed_kind_of(std::string_view type_name);
-
-// "reference", "derivs", "books", "trades", "trades and books", "sections".
-std::string_view feed_text(FeedKind kind);
-
-bool is_supplied(FeedKind kind, const SuppliedFeeds& supplied);
-
-// True when the registry can build `type_name` (aliases included).
-bool is_registered(std::string_view type_name);
 
 // Checks the indicators that are direct condition operands (and the rank
 // expression when it is one) in collection order: an unregistered name is
