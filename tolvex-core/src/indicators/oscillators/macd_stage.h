@@ -23,6 +23,21 @@ struct MacdPoint {
   double histogram;
 };
 
+// The point of two averages' readings of a step: their difference, the MACD
+// line, feeds the signal stage once both exist. The signal stage takes only
+// finite values, so an overflowing difference gives no point and leaves it
+// untouched. Shared by every MACD, whatever its averages.
+template <class Signal>
+std::optional<MacdPoint> macd_point(std::optional<double> fast, std::optional<double> slow,
+                                    Signal& signal) {
+  if (!fast || !slow) return std::nullopt;
+  const double macd = *fast - *slow;
+  if (!std::isfinite(macd)) return std::nullopt;
+  auto sig = signal.push(macd);
+  if (!sig) return std::nullopt;
+  return MacdPoint{macd, *sig, macd - *sig};
+}
+
 class MacdStage {
  public:
   MacdStage(EmaStage fast, EmaStage slow, EmaStage signal)
@@ -43,12 +58,7 @@ class MacdStage {
   std::optional<MacdPoint> push(double x) {
     auto f = fast_.push(x);
     auto s = slow_.push(x);
-    if (!f || !s) return std::nullopt;
-    double macd = *f - *s;
-    if (!std::isfinite(macd)) return std::nullopt;
-    auto sig = signal_.push(macd);
-    if (!sig) return std::nullopt;
-    return MacdPoint{macd, *sig, macd - *sig};
+    return macd_point(f, s, signal_);
   }
 
   // Steps until the first point: the longer of the two averages, then the

@@ -2,7 +2,6 @@
 // the signal line is an exponential stage over their difference.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -26,12 +25,9 @@ class VolumeWeightedMacd final : public BarDriven<VolumeWeightedMacd, MacdLines>
   std::optional<double> push(const Candle& bar) {
     auto f = fast_.push(bar.close, bar.volume);
     auto s = slow_.push(bar.close, bar.volume);
-    if (!f || !s) return std::nullopt;
-    double macd = *f - *s;
-    if (!std::isfinite(macd)) return std::nullopt;
-    auto sig = signal_.push(macd);
-    if (!sig) return std::nullopt;
-    return publish_lines({macd, *sig, macd - *sig});
+    auto p = macd_point(f, s, signal_);
+    if (!p) return std::nullopt;
+    return publish_lines(*p);
   }
   std::size_t warmup() const override { return slow_.period() + signal_.period() - 1; }
 

@@ -2,7 +2,6 @@
 // signal lines.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -30,13 +29,9 @@ class ZeroLagMacd final : public CloseDriven<ZeroLagMacd, MacdLines> {
   std::optional<double> push(double x) {
     auto f = fast_.push(x);
     auto s = slow_.push(x);
-    if (!f || !s) return std::nullopt;
-    // The signal stage takes only finite values.
-    double macd = *f - *s;
-    if (!std::isfinite(macd)) return std::nullopt;
-    auto sig = signal_.push(macd);
-    if (!sig) return std::nullopt;
-    return publish_lines({macd, *sig, macd - *sig});
+    auto p = macd_point(f, s, signal_);
+    if (!p) return std::nullopt;
+    return publish_lines(*p);
   }
   // Each zero-lag line starts L = (n - 1) / 2 steps after its plain EMA.
   std::size_t warmup() const override { return slow_.warmup() + signal_.warmup() - 1; }
