@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "indicator_bases.h"
 #include "registry.h"
 #include "sample_market.h"
 
@@ -178,13 +179,11 @@ Measure measure(const IndicatorRow& row, const std::vector<double>& params,
   return best;
 }
 
-// The harness's own cost per step: a virtual update that only reads the
-// close, timed like the real types.
-class Baseline final : public tolvex::IndicatorEvaluator {
+// The harness's own cost per step: the close base's virtual update handing
+// the close to a stage that returns it, timed like the real types.
+class Baseline final : public tolvex::CloseDriven<Baseline> {
  public:
-  std::optional<double> update(const IndicatorInput& in) override {
-    return tolvex::finite_close(in);
-  }
+  std::optional<double> push(double x) { return x; }
   std::size_t warmup() const override { return 1; }
 };
 

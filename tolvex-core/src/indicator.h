@@ -122,19 +122,6 @@ class MultiOutputEvaluator : public IndicatorEvaluator {
   OutputList outputs_;
 };
 
-// The close of the step when it is finite; the input rule of every type
-// that reads one number per step.
-inline std::optional<double> finite_close(const IndicatorInput& in) {
-  if (!std::isfinite(in.candle.close)) return std::nullopt;
-  return in.candle.close;
-}
-
-// The validated bar of the step, or nothing when the bar fails validation.
-inline std::optional<Candle> valid_bar(const IndicatorInput& in) {
-  if (!in.candle.is_valid()) return std::nullopt;
-  return in.candle;
-}
-
 // Midpoint that cannot overflow for finite inputs.
 inline double midpoint(double a, double b) {
   constexpr double kHalfMax = 8.988465674311579e307;
