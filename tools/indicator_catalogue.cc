@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -42,13 +42,16 @@ constexpr FamilyTitle kFamilyTitles[] = {
     {"Adx", "Trend, directional movement and trailing stops"},
     {"SharpeRatio", "Performance and risk measures"},
     {"Obv", "Volume and money flow"},
-    {"PivotPoints", "Profiles, pivots and price levels"},
+    {"ClassicPivots", "Profiles, pivots and price levels"},
+    {"FibRetracement", "Fibonacci swing levels"},
+    {"Abcd", "Chart and harmonic patterns"},
     {"Doji", "Candlestick patterns and bar transforms"},
     {"TdSequential", "DeMark indicators"},
     {"Beta", "Pairs and relative value"},
     {"Microprice", "Order book and trade microstructure"},
     {"FundingRate", "Derivatives market indicators"},
     {"AdvanceDecline", "Cross-section and breadth indicators"},
+    {"HilbertDominantCycle", "Cycle and filter indicators"},
 };
 
 // The number as it reads in an expression label: integral values without
@@ -152,8 +155,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::size_t types = 0;
+  std::size_t listed = 0;
   auto families = tolvex::registry_families();
-  for (auto rows : families) types += rows.size();
+  for (auto rows : families) {
+    types += rows.size();
+    if (!rows.empty()) ++listed;
+  }
 
   std::fprintf(
       out,
@@ -174,8 +181,10 @@ int main(int argc, char** argv) {
       "- **Reads**: `close` (one finite close a step) or `bar` (the validated bar), and "
       "the side\n  feeds the type needs (see the specification reference's data "
       "documents).\n",
-      types, families.size());
+      types, listed);
   for (std::size_t f = 0; f < families.size(); ++f) {
+    // A family whose folder registers nothing yet has no section.
+    if (families[f].empty()) continue;
     std::vector<Entry> entries;
     for (const IndicatorRow& row : families[f]) entries.push_back(describe(row));
     std::sort(entries.begin(), entries.end(),

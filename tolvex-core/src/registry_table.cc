@@ -7,8 +7,11 @@ namespace tolvex {
 
 std::span<const std::span<const IndicatorRow>> registry_families() {
   static const std::span<const IndicatorRow> kFamilies[] = {
-      moving_averages_rows(), volatility_rows(), statistics_rows(),
-      bands_rows(),           momentum_rows(),   oscillators_rows(),
+      moving_averages_rows(), volatility_rows(),   statistics_rows(), bands_rows(),
+      momentum_rows(),        oscillators_rows(),  volume_rows(),     microstructure_rows(),
+      pairs_rows(),           candlesticks_rows(), trend_rows(),      profiles_rows(),
+      fibonacci_rows(),       patterns_rows(),     demark_rows(),     derivatives_rows(),
+      breadth_rows(),         risk_rows(),         cycle_rows(),
   };
   return kFamilies;
 }

@@ -6,7 +6,7 @@
 
 #include "indicators/common/resummed_sum.h"
 #include "indicators/common/window_moments.h"
-#include "indicators/volatility/running_window_sum.h"
+#include "indicators/common/running_window_sum.h"
 
 namespace tolvex {
 namespace {

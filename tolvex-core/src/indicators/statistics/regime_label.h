@@ -10,7 +10,7 @@
 #include "indicator.h"
 #include "indicators/common/log_return.h"
 #include "indicators/common/sorted_window.h"
-#include "indicators/statistics/flat_moments.h"
+#include "indicators/common/flat_moments.h"
 #include "result.h"
 
 namespace tolvex {

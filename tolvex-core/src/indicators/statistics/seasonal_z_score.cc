@@ -2,27 +2,16 @@
 
 #include <cmath>
 
+#include "indicators/common/local_calendar.h"
+
 namespace tolvex {
-
-namespace {
-
-int64_t floor_div(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-}  // namespace
 
 Result<SeasonalZScore, IndicatorError> SeasonalZScore::create(int32_t utc_offset_minutes) {
   return SeasonalZScore(utc_offset_minutes);
 }
 
 int SeasonalZScore::hour_of_day(int64_t time_ms, int32_t utc_offset_minutes) {
-  constexpr int64_t kDay = 86400;
-  int64_t seconds = floor_div(time_ms, 1000) + 60 * static_cast<int64_t>(utc_offset_minutes);
-  int64_t of_day = seconds % kDay;
-  if (of_day < 0) of_day += kDay;
-  return static_cast<int>(of_day / 3600);
+  return static_cast<int>(seconds_into_day(time_ms, utc_offset_minutes) / 3600);
 }
 
 std::optional<double> SeasonalZScore::push(const Candle& bar) {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
-#include "indicators/statistics/flat_moments.h"
+#include "indicators/common/flat_moments.h"
 #include "result.h"
 #include "window.h"
 

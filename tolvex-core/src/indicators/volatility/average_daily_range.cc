@@ -1,22 +1,12 @@
 #include "indicators/volatility/average_daily_range.h"
 
+#include "indicators/common/local_calendar.h"
+
 namespace tolvex {
 
-namespace {
-
-int64_t floor_div(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-constexpr int64_t kSecondsPerDay = 86400;
-
-}  // namespace
-
-// Days since the epoch of the shifted clock; a calendar date and its day
-// number determine each other, so the number serves as the day key.
+// Days since the epoch of the shifted clock serve as the day key.
 int64_t AverageDailyRange::day_of(int64_t time_ms) const {
-  return floor_div(floor_div(time_ms, 1000) + 60 * offset_min_, kSecondsPerDay);
+  return local_day(time_ms, offset_min_);
 }
 
 std::optional<double> AverageDailyRange::push(const Candle& bar) {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
-#include "indicators/volatility/running_window_sum.h"
+#include "indicators/common/running_window_sum.h"
 #include "records.h"
 #include "result.h"
 #include "window.h"

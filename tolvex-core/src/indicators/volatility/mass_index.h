@@ -7,7 +7,7 @@
 
 #include "indicator_bases.h"
 #include "indicators/common/ema_stage.h"
-#include "indicators/volatility/running_window_sum.h"
+#include "indicators/common/running_window_sum.h"
 #include "result.h"
 
 namespace tolvex {

@@ -12,7 +12,7 @@
 
 #include "indicator_bases.h"
 #include "indicators/common/window_moments.h"
-#include "indicators/volatility/running_window_sum.h"
+#include "indicators/common/running_window_sum.h"
 #include "result.h"
 
 namespace tolvex {
