@@ -115,6 +115,17 @@ TEST(VolumeEdges, ForceIndexSkipsAnOverflowingForce) {
   EXPECT_EQ(got, (Values{kNone, 1.0, 1.0, 2.0}));
 }
 
+// An overflowing volume force is kept out of the averages only: the range
+// it accumulated still counts on the next bar (cm 6 + 4, not 3 + 4).
+TEST(VolumeEdges, KvoSkipsAnOverflowingForceButKeepsTheTrend) {
+  const Values got = run("Kvo", {1, 2},
+                         {bar(1.5, 2, 1, 1.5, 1), bar(2.5, 3, 1, 2.5, 1),
+                          bar(3.5, 4, 1, 3.5, 1e308), bar(4.5, 5, 1, 4.5, 1)});
+  // Forces 66.67 and 120 (|2 (4 / 10 - 1)| x 100); slow seed their mean.
+  test_support::expect_values(got, {kNone, kNone, kNone, 26.66666666666666},
+                              {.tol = 1e-12, .relative = true});
+}
+
 // A bar whose term would overflow a cumulative line is refused like an
 // unusable bar: no value, and the line carries on from where it was.
 TEST(VolumeEdges, LinesRefuseAnOverflow) {
