@@ -132,5 +132,21 @@ TEST(VolumeValues, AdOscillatorStartsOnBar14) {
                               {.tol = 1e-12, .relative = true, .zero_sign = false});
 }
 
+// The pressure averages step as fma(alpha, x, (1 - alpha) * avg), the
+// rounding of every EMA in the library. On this series the unfused
+// alpha * x + (1 - alpha) * avg ends one ulp away, at -11.372297473059568,
+// so the last value is compared exactly. Expected from the same model,
+// using an exactly rounded fused multiply-add.
+TEST(VolumeValues, DemandIndexPressuresRoundAsTheLibraryEma) {
+  const std::vector<Candle> bars = {
+      bar(10.0, 10.9, 9.9, 10.5, 100.0), bar(10.5, 10.6, 10.1, 10.3, 100.0),
+      bar(10.3, 10.5, 9.4, 9.9, 500.0), bar(9.9, 10.2, 9.0, 9.4, 300.0),
+      bar(9.4, 10.0, 9.2, 10.0, 100.0)};
+  const Values got = run("DemandIndex", {2}, bars);
+  ASSERT_EQ(got.size(), 5u);
+  ASSERT_TRUE(got[4]);
+  EXPECT_EQ(*got[4], -11.372297473059556);
+}
+
 }  // namespace
 }  // namespace tolvex::testing

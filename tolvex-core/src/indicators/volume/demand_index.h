@@ -29,13 +29,15 @@ class DemandIndex final : public BarDriven<DemandIndex> {
   explicit DemandIndex(std::size_t n);
 
   // A pressure average seeded with its first value; a non-finite input
-  // leaves it as it was.
+  // leaves it as it was. Past the seed it steps exactly as the library's
+  // exponential averages do, fma(alpha, x, beta * avg), so it rounds like
+  // every other EMA and not one ulp apart.
   struct Pressure {
     bool seeded = false;
     double avg = 0.0;
     void push(double x, double alpha, double beta) {
       if (!std::isfinite(x)) return;
-      avg = seeded ? alpha * x + beta * avg : x;
+      avg = seeded ? std::fma(alpha, x, beta * avg) : x;
       seeded = true;
     }
   };
