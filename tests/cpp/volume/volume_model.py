@@ -200,8 +200,8 @@ def demand_index(bars, n):
         M = (K - Kp) / min(K, Kp); rv = b[4] / avgV
         e = math.exp(min(abs(M) * (3 * K) / avgR, 88.0)); weak = rv / e
         B, S = (rv, weak) if M > 0 else (weak, rv)
-        bp = B if bp is None else a * B + be * bp
-        sp = S if sp is None else a * S + be * sp
+        bp = B if bp is None else fma(a, B, be * bp)
+        sp = S if sp is None else fma(a, S, be * sp)
         di = 100 * (1 - sp / bp) if sp < bp else (-100 * (1 - bp / sp) if sp > bp else 0.0)
         out.append(di)
     return out
