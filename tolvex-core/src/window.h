@@ -29,6 +29,17 @@ inline Status<IndicatorError> check_period(std::size_t n) {
   return Unit{};
 }
 
+inline constexpr std::string_view kTooLargeMessage = "window length is too large to allocate";
+
+// For sizes that have no upper limit of their own (a lookback, a count of
+// bins or lags, a sum of other lengths) but still size storage: a value
+// that could never be stored, or one a decoder saturated, is refused
+// before anything is allocated.
+inline Status<IndicatorError> check_storable(std::size_t n) {
+  if (n > MAX_PERIOD) return err(IndicatorError::invalid_period(kTooLargeMessage));
+  return Unit{};
+}
+
 // Window storage follows the data, not the length: a window starts with no
 // storage and doubles it as values arrive, never past its length, so it holds
 // memory for min(length, values seen) and a full window never allocates. A
