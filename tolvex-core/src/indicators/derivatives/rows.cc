@@ -30,7 +30,7 @@ constexpr IndicatorRow kRows[] = {
     // Reads the reference where there is one; a scan need not supply it.
     {.name = "EstimatedLeverageRatio", .factory = factory<&EstimatedLeverageRatio::create>,
      .reads = Input::Close | Input::Reference,
-     .summary = "Close over the reference close; 0 when the reference is not above 0.",
+     .summary = "Close over the reference close, 0 for a reference not above 0; none without one.",
      .flags = kOptionalFeed},
     {.name = "FundingBasis", .factory = factory<&FundingBasis::create>, .reads = kTick,
      .summary = "Mark price over the index price, minus 1: (mark - index) / index."},
