@@ -90,7 +90,9 @@ std::string outputs_text(const IndicatorRow& row) {
   return s;
 }
 
-std::string reads_text(tolvex::Inputs reads) {
+// A side feed that a scan need not supply is marked "optional": the type
+// reads it where a step has it and gives nothing on a step without it.
+std::string reads_text(tolvex::Inputs reads, bool optional_feed) {
   using tolvex::Input;
   constexpr std::pair<Input, std::string_view> kNames[] = {
       {Input::Close, "close"},        {Input::Bar, "bar"},
@@ -103,6 +105,8 @@ std::string reads_text(tolvex::Inputs reads) {
     if (!reads.has(input)) continue;
     if (!s.empty()) s += ", ";
     s += name;
+    const bool side = input != Input::Close && input != Input::Bar && input != Input::Timestamp;
+    if (side && optional_feed) s += " (optional)";
   }
   return s;
 }
@@ -116,7 +120,7 @@ Entry describe(const IndicatorRow& row) {
   e.name = std::string(row.name);
   e.params = params_text(row);
   e.outputs = outputs_text(row);
-  e.reads = reads_text(row.reads);
+  e.reads = reads_text(row.reads, (row.flags & tolvex::kOptionalFeed) != 0);
   e.summary = std::string(row.summary);
   const std::span<const double> params = row.typical.span();
   e.example = std::string(1, '`');

@@ -196,6 +196,10 @@ struct Typical {
 enum RowFlag : uint8_t {
   // `warmup` is a nominal figure; the first value comes at another step.
   kNominalWarmup = 1 << 0,
+  // The type reads its side feed when a step has it and gives nothing on a
+  // step without it, but a scan need not supply it: the feed check never
+  // refuses the type.
+  kOptionalFeed = 1 << 1,
 };
 
 // One registry row: everything about a type apart from its arithmetic.
@@ -212,6 +216,10 @@ struct IndicatorRow {
   uint8_t flags = 0;
 
   std::string_view kinds() const { return factory.kinds; }
+  // The feed a scan must supply for this type: none for an optional feed.
+  constexpr FeedClass required_feed() const {
+    return (flags & kOptionalFeed) != 0 ? FeedClass::None : feed_class(reads);
+  }
 };
 
 // Words of a space-separated list: their count and the k-th of them.

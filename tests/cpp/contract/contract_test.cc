@@ -167,14 +167,27 @@ TEST_P(Contract, ReadsWhatTheRowDeclares) {
       s.bar.time = 0;
     }
   }
+  // A type that reads neither the close nor the bar ignores the candle
+  // altogether, even one that fails validation.
+  if (!row().reads.has(Input::Close) && !row().reads.has(Input::Bar)) {
+    for (Step& s : bare) {
+      s.bar.close = std::nan("");
+      s.bar.high = s.bar.low - 1;
+      s.bar.volume = -1;
+      s.bar.time = 0;
+    }
+  }
   IndicatorBox ev = build();
   const std::vector<Observed> got = fixture_.run(*ev, bare);
   for (std::size_t i = 0; i < got.size(); ++i)
     ASSERT_TRUE(same(got[i], want[i])) << "step " << i << " depends on input it does not declare";
-  // And a declared side feed is one it cannot step without.
+  // And a declared side feed is one it cannot step without. The feed itself
+  // is taken away, the bar left clean: poisoning the close instead would
+  // pass a type that reads the close and carries on without its reference
+  // (an empty trade list is an ordinary step, so trades stay).
   if (has_side_feed(row()) && feed_class(row().reads) != FeedClass::Trades) {
     std::vector<Step> starved = steps;
-    for (Step& s : starved) s = *unusable(row(), s);
+    for (Step& s : starved) s.reference = s.deriv = s.books = s.sections = false;
     IndicatorBox st = build();
     for (const Observed& o : fixture_.run(*st, starved)) ASSERT_FALSE(o.value);
   }

@@ -56,7 +56,7 @@ Status<ScreenerError> check_feeds(const Program& program, const SuppliedFeeds& s
   for (const std::string& name : program.top_level_indicators) {
     const IndicatorRow* row = find_row(name);
     if (!row) return err(ScreenerError::unknown_indicator(name));
-    const FeedClass feed = feed_class(row->reads);
+    const FeedClass feed = row->required_feed();
     if (!is_supplied(feed, supplied))
       return err(ScreenerError::missing_feed(name, std::string(feed_text(feed))));
   }
