@@ -223,7 +223,9 @@ TEST(RiskValues, StepsWithoutAReferenceAreSkipped) {
       }
       auto want = test_support::step(*without, test_support::flat_bar(kReturns[i]), kReference[i]);
       ASSERT_EQ(got.has_value(), want.has_value()) << i;
-      if (want) EXPECT_EQ(*got, *want) << i;
+      if (want) {
+        EXPECT_EQ(*got, *want) << i;
+      }
     }
   }
 }
@@ -271,6 +273,12 @@ const FixedCase kFixed[] = {
     {"TailRatio", {3}, {0.0, 0.0, 0.0}, 0.0},
     {"CommonSenseRatio", {3}, {0.01, 0.02, 0.03}, 0.0},
     {"ValueAtRisk", {3, 0.9}, {0.01, 0.02, 0.03}, 0.0},
+    // Nothing gained, or no positive peak: exactly 0, which the result
+    // document writes as 0.0 where -0 would read as a rounded loss.
+    {"ProfitFactor", {3}, {-0.01, -0.02, -0.03}, 0.0},
+    {"OmegaRatio", {3, 0}, {-0.01, -0.02, -0.03}, 0.0},
+    {"CommonSenseRatio", {3}, {-0.01, -0.02, -0.03}, 0.0},
+    {"PainIndex", {3}, {-1, -2, 0}, 0.0},
 };
 
 TEST(RiskValues, DegenerateWindowsGiveTheirFixedValues) {
@@ -280,6 +288,7 @@ TEST(RiskValues, DegenerateWindowsGiveTheirFixedValues) {
     ASSERT_FALSE(got.empty());
     ASSERT_TRUE(got.back().has_value());
     EXPECT_EQ(*got.back(), c.want);
+    EXPECT_EQ(std::signbit(*got.back()), std::signbit(c.want));
   }
 }
 

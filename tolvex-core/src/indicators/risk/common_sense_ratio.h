@@ -27,6 +27,9 @@ class CommonSenseRatio final : public CloseDriven<CommonSenseRatio> {
     const GainLoss g = gain_loss(window_.arrival());
     const TailQuantiles t = tail_quantiles(window_.sorted());
     if (!(g.losses > 0) || t.q05 == 0) return 0.0;
+    // No gain: a profit factor of 0, whose product with a negative tail
+    // ratio would be -0.
+    if (g.gains == 0) return 0.0;
     return (g.gains / g.losses) * t.ratio();
   }
   std::size_t warmup() const override { return window_.window(); }

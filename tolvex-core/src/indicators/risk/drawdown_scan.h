@@ -12,9 +12,11 @@ namespace tolvex {
 
 // Drawdowns of levels from a running peak that starts at -infinity: a point
 // contributes (peak - x) / peak once the peak is positive.
+// The sum starts from +0.0: levels that never had a positive peak have no
+// drawdown, and their pain index is 0, not -0.
 struct LevelDrawdowns {
   double max = 0.0;
-  double sum = -0.0;
+  double sum = 0.0;
 };
 
 inline LevelDrawdowns level_drawdowns(const FifoWindow<double>& levels) {

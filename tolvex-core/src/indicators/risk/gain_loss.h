@@ -9,9 +9,11 @@
 
 namespace tolvex {
 
+// The sums start from +0.0: a window without a gain has gains of exactly 0,
+// and a profit factor of -0 would be written as a rounded negative value.
 struct GainLoss {
-  double gains = -0.0;   // sum of the positive returns
-  double losses = -0.0;  // sum of the magnitudes of the negative returns
+  double gains = 0.0;   // sum of the positive returns
+  double losses = 0.0;  // sum of the magnitudes of the negative returns
   std::size_t wins = 0;
   std::size_t defeats = 0;
 };

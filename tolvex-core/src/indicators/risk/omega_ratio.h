@@ -23,8 +23,9 @@ class OmegaRatio final : public CloseDriven<OmegaRatio> {
   std::optional<double> push(double r) {
     window_.push(r);
     if (!window_.is_full()) return std::nullopt;
-    double gains = -0.0;
-    double losses = -0.0;
+    // From +0.0, so that a window without gains gives 0, not -0.
+    double gains = 0.0;
+    double losses = 0.0;
     window_.for_each([&](double v) {
       const double d = v - threshold_;
       if (d >= 0)
