@@ -34,7 +34,6 @@ class RunningWindowSum {
   std::size_t capacity() const { return window_.capacity(); }
   bool empty() const { return window_.empty(); }
   bool is_full() const { return window_.is_full(); }
-  const FifoWindow<double>& window() const { return window_; }
 
  private:
   void resum() {

@@ -6,8 +6,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
-#include "indicators/common/running_window_sum.h"
-#include "indicators/risk/counted_sum.h"
+#include "indicators/common/flow_window.h"
 #include "result.h"
 
 namespace tolvex {
@@ -31,9 +30,10 @@ class Expectancy final : public CloseDriven<Expectancy> {
   std::size_t warmup() const override { return sum_.capacity(); }
 
  private:
-  explicit Expectancy(std::size_t n) : sum_(n), losses_(n) {}
-  RunningWindowSum sum_;
-  CountedSum losses_;
+  explicit Expectancy(std::size_t n)
+      : sum_(n, FlowWindow::Sum::Plain), losses_(n, FlowWindow::Sum::Plain) {}
+  FlowWindow sum_;
+  FlowWindow losses_;
 };
 
 }  // namespace tolvex

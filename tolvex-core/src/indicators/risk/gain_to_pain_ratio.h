@@ -6,8 +6,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
-#include "indicators/common/running_window_sum.h"
-#include "indicators/risk/counted_sum.h"
+#include "indicators/common/flow_window.h"
 #include "result.h"
 
 namespace tolvex {
@@ -30,9 +29,10 @@ class GainToPainRatio final : public CloseDriven<GainToPainRatio> {
   std::size_t warmup() const override { return sum_.capacity(); }
 
  private:
-  explicit GainToPainRatio(std::size_t n) : sum_(n), pain_(n) {}
-  RunningWindowSum sum_;
-  CountedSum pain_;
+  explicit GainToPainRatio(std::size_t n)
+      : sum_(n, FlowWindow::Sum::Plain), pain_(n, FlowWindow::Sum::Plain) {}
+  FlowWindow sum_;
+  FlowWindow pain_;
 };
 
 }  // namespace tolvex

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "indicator_bases.h"
+#include "indicators/common/flow_window.h"
 #include "indicators/common/period_rules.h"
-#include "indicators/risk/counted_sum.h"
 #include "result.h"
 
 namespace tolvex {
@@ -36,9 +36,10 @@ class UpsidePotentialRatio final : public CloseDriven<UpsidePotentialRatio> {
   std::size_t warmup() const override { return up_.capacity(); }
 
  private:
-  UpsidePotentialRatio(std::size_t n, double mar) : up_(n), down_(n), mar_(mar) {}
-  CountedSum up_;
-  CountedSum down_;
+  UpsidePotentialRatio(std::size_t n, double mar)
+      : up_(n, FlowWindow::Sum::Plain), down_(n, FlowWindow::Sum::Plain), mar_(mar) {}
+  FlowWindow up_;
+  FlowWindow down_;
   double mar_;
 };
 
