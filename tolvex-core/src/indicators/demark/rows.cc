@@ -78,7 +78,7 @@ constexpr IndicatorRow kRows[] = {
      .outputs = "setup countdown direction", .reads = Input::Bar, .typical = {4, 9, 2, 13},
      .summary = "TD Setup count with the countdown it starts and that countdown's direction."},
     {.name = "TdSetup", .factory = factory<&TdSetup::create>,
-     .param_names = "lookback length", .reads = Input::Bar, .typical = {4, 9},
+     .param_names = "lookback setup_length", .reads = Input::Bar, .typical = {4, 9},
      .summary = "Run of closes below (+) or above (-) the close a bars earlier, capped at s."},
     {.name = "TdTrap", .factory = factory<&TdTrap::create>, .reads = Input::Bar,
      .summary = "+1 for a close above an inside bar's high, -1 for one below its low, else 0."},
