@@ -107,6 +107,20 @@ TEST(TdSequential, LastCountWaitsForTheReferenceClose) {
   }
 }
 
+// A countdown that has reached its length holds there while further bars
+// keep meeting its test, for all three countdown types.
+TEST(Countdowns, HoldAtTheirLength) {
+  const auto bars = flats({20, 19, 18, 17, 16});
+  const Values want = {kNone, 1, 2, 2, 2};
+  for (const char* name : {"TdCountdown", "TdCombo", "TdSequential"}) {
+    SCOPED_TRACE(name);
+    Values got;
+    for (const Step& st : run(name, {1, 1, 1, 2}, bars))
+      got.push_back(st.fields.empty() ? st.value : st.fields.find("countdown"));
+    expect_values(got, want, Match{});
+  }
+}
+
 // A combo buy bar also needs a close below the previous close and a low at
 // or below the previous low: bar 4 passes the countdown test but not the
 // combo's, and bar 6 (an equal close) neither.

@@ -47,7 +47,9 @@ const FlagCase kCases[] = {
     {"TdDifferential", {bar(12, 12.5, 11.5, 12), bar(12, 12.2, 10, 11), bar(11, 11, 9, 10.5)}, 1},
     {"TdDifferential", {bar(12, 12.5, 11.5, 12), bar(12, 12.2, 10, 11), bar(11, 12, 9, 10.5)}, 0},
     // previous bar: BP 13 - 12 = 1, SP 14 - 13 = 1; this bar: BP 0.5, SP 1.5
-    {"TdDifferential", {bar(12, 12.5, 11.5, 12), bar(12, 14, 12, 13), bar(13.3, 15, 13.2, 13.5)}, -1},
+    {"TdDifferential",
+     {bar(12, 12.5, 11.5, 12), bar(12, 14, 12, 13), bar(13.3, 15, 13.2, 13.5)},
+     -1},
 };
 
 class Flags : public ::testing::TestWithParam<FlagCase> {};

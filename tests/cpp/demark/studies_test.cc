@@ -112,6 +112,42 @@ TEST(TdRiskLevel, BuyRiskFromTheRunLowBar) {
   EXPECT_TRUE(std::isnan(*two[2].fields.find("sell_risk")));
 }
 
+// The true range of the run's extreme bar reaches back to the previous
+// close when the bar gaps away from it, on both sides; a later bar that only
+// ties the run's high leaves the earlier bar and its true range in place.
+TEST(TdRiskLevel, LevelsUseTheGappedTrueRangeOfTheExtremeBar) {
+  const double nan = std::nan("");
+  struct Case {
+    const char* what;
+    std::vector<double> params;
+    std::vector<Candle> bars;
+    double buy_risk, sell_risk;  // after the last bar
+  };
+  const Case cases[] = {
+      // true range max(1.5, |9.5 - 10|, |8 - 10|) = 2
+      {"gap down", {1, 1}, {flat(10), bar(9, 9.5, 8, 8.5)}, 8 - 2.0, nan},
+      // true range max(1.5, |12.5 - 10|, |11 - 10|) = 2.5
+      {"gap up", {1, 1}, {flat(10), bar(11, 12.5, 11, 12)}, nan, 12.5 + 2.5},
+      // the first bar's true range 2 stays; the second's would be 3
+      {"tied high", {1, 2}, {flat(10), bar(10, 12, 10, 11), bar(11, 12, 9, 11.5)}, nan, 12 + 2.0},
+      // a higher high takes over with its own true range 3.5
+      {"higher high",
+       {1, 2},
+       {flat(10), bar(10, 12, 10, 11), bar(11, 12.5, 9, 11.5)},
+       nan,
+       12.5 + 3.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Step> s = run("TdRiskLevel", c.params, c.bars);
+    ASSERT_TRUE(s.back().value);
+    const double buy = *s.back().fields.find("buy_risk");
+    const double sell = *s.back().fields.find("sell_risk");
+    EXPECT_TRUE(std::isnan(c.buy_risk) ? std::isnan(buy) : buy == c.buy_risk) << buy;
+    EXPECT_TRUE(std::isnan(c.sell_risk) ? std::isnan(sell) : sell == c.sell_risk) << sell;
+  }
+}
+
 // X weights the low, the high or the close by where the bar closed against
 // its open: 11 + (24 + 9) = 44, 10 + (12 + 18) = 40 and (12 + 9) + 20 = 41.
 TEST(TdRangeProjection, ProjectsFromThePivot) {

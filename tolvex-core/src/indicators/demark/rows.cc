@@ -45,7 +45,7 @@ constexpr IndicatorRow kRows[] = {
      .flags = kNominalWarmup},
     {.name = "TdDeMarker", .factory = factory<&TdDeMarker::create>, .param_names = "period",
      .reads = Input::Bar, .typical = {14},
-     .summary = "Mean upward extension of the highs over it plus the mean downward one of the lows."},
+     .summary = "Mean rise of the highs as a share of it plus the mean fall of the lows: 0..1."},
     {.name = "TdDifferential", .factory = factory<&TdDifferential::create>, .reads = Input::Bar,
      .summary = "+1 for a second lower close with rising buying and falling selling pressure, -1 mirror."},
     // Values start once a line exists.
@@ -78,7 +78,7 @@ constexpr IndicatorRow kRows[] = {
      .outputs = "setup countdown direction", .reads = Input::Bar, .typical = {4, 9, 2, 13},
      .summary = "TD Setup count with the countdown it starts and that countdown's direction."},
     {.name = "TdSetup", .factory = factory<&TdSetup::create>,
-     .param_names = "lookback setup_length", .reads = Input::Bar, .typical = {4, 9},
+     .param_names = "setup_lookback setup_length", .reads = Input::Bar, .typical = {4, 9},
      .summary = "Run of closes below (+) or above (-) the close a bars earlier, capped at s."},
     {.name = "TdTrap", .factory = factory<&TdTrap::create>, .reads = Input::Bar,
      .summary = "+1 for a close above an inside bar's high, -1 for one below its low, else 0."},
