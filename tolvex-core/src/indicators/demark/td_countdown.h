@@ -20,7 +20,7 @@ class TdCountdown final : public BarDriven<TdCountdown> {
   static Result<TdCountdown, IndicatorError> create(std::size_t a, std::size_t s, std::size_t c,
                                                     std::size_t m) {
     TOLVEX_TRY(check_counts({a, s, c, m}));
-    TOLVEX_TRY(check_ring(std::max(a, c)));
+    TOLVEX_TRY(check_storable(std::max(a, c)));
     return TdCountdown(a, s, c, m);
   }
 

@@ -23,7 +23,7 @@ class TdLines final : public BarDriven<TdLines, MultiOutputEvaluator> {
  public:
   static Result<TdLines, IndicatorError> create(std::size_t a, std::size_t r) {
     TOLVEX_TRY(check_counts({a, r}));
-    TOLVEX_TRY(check_ring(a));
+    TOLVEX_TRY(check_storable(a));
     return TdLines(a, r);
   }
 

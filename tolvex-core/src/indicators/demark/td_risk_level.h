@@ -22,7 +22,7 @@ class TdRiskLevel final : public BarDriven<TdRiskLevel, MultiOutputEvaluator> {
  public:
   static Result<TdRiskLevel, IndicatorError> create(std::size_t a, std::size_t r) {
     TOLVEX_TRY(check_counts({a, r}));
-    TOLVEX_TRY(check_ring(a));
+    TOLVEX_TRY(check_storable(a));
     return TdRiskLevel(a, r);
   }
 

@@ -22,7 +22,7 @@ class TdSequential final : public BarDriven<TdSequential, MultiOutputEvaluator> 
   static Result<TdSequential, IndicatorError> create(std::size_t a, std::size_t s, std::size_t c,
                                                      std::size_t m) {
     TOLVEX_TRY(check_counts({a, s, c, m}));
-    TOLVEX_TRY(check_ring(std::max(a, c)));
+    TOLVEX_TRY(check_storable(std::max(a, c)));
     return TdSequential(a, s, c, m);
   }
 

@@ -17,7 +17,7 @@ class TdSetup final : public BarDriven<TdSetup> {
  public:
   static Result<TdSetup, IndicatorError> create(std::size_t a, std::size_t s) {
     TOLVEX_TRY(check_counts({a, s}));
-    TOLVEX_TRY(check_ring(a));
+    TOLVEX_TRY(check_storable(a));
     return TdSetup(a, s);
   }
 
