@@ -832,6 +832,14 @@ TABLE = [
 ]
 
 
+# Types whose model above runs the same operations in the same order as the
+# written definition prescribes for a streaming update (no re-summed window
+# standing in for a running sum, no exact rationals): their values must
+# agree to the bit. The rest agree to rounding.
+INEXACT = {"ChoppinessIndex", "HiLoActivator", "PolarizedFractalEfficiency", "Rwi",
+           "TrendStrengthIndex", "TtmTrend", "VerticalHorizontalFilter", "Vortex"}
+
+
 def cpp(x):
     return repr(float(x))
 
@@ -847,7 +855,8 @@ def main():
         assert len(rows) == len(BARS)
         steps = ", ".join("{}" if r is None else "{" + ", ".join(cpp(v) for v in r) + "}"
                           for r in rows)
-        print('    {"%s", {%s}, {%s}},' % (name, ", ".join(cpp(p) for p in params), steps))
+        exact = "true" if name not in INEXACT else "false"
+        print('    {"%s", {%s}, %s, {%s}},' % (name, ", ".join(cpp(p) for p in params), exact, steps))
     print("#endif")
 
 

@@ -1,12 +1,15 @@
 // Whole series of every type checked against value_table.inc, which
 // expected_values.py computes independently from each written definition
-// by re-scanning every window at every step (see the script). The bars
+// by re-scanning every window at every step (see the script); where the
+// model runs the same arithmetic in the same order, to the bit. The bars
 // rise, fall and rise again, with an inside bar, a bar whose up and down
 // moves are equal and a repeated highest high, so that the stops reverse
 // and the zigzag confirms swings both ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <ostream>
 
@@ -24,6 +27,9 @@ const std::vector<Bar> kBars = {
 struct Reference {
   const char* name;
   std::vector<double> params;
+  // Whether the model follows the streaming arithmetic step for step, so
+  // that the values must agree to the bit.
+  bool exact;
   // Per bar: nothing, or every output in publish order (the value alone
   // for a single-valued type).
   std::vector<std::vector<double>> steps;
@@ -55,9 +61,15 @@ TEST_P(ReferenceSeries, MatchesIndependentCalculation) {
       for (const NamedOutput& o : got[i].fields) seen.push_back(o.value);
     }
     ASSERT_EQ(seen.size(), want.size()) << "step " << i;
-    for (std::size_t k = 0; k < want.size(); ++k)
-      EXPECT_NEAR(seen[k], want[k], 1e-12 * std::max(1.0, std::fabs(want[k])))
-          << "step " << i << " output " << k;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      if (r.exact) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(seen[k]), std::bit_cast<uint64_t>(want[k]))
+            << "step " << i << " output " << k << ": " << seen[k] << " vs " << want[k];
+      } else {
+        EXPECT_NEAR(seen[k], want[k], 1e-12 * std::max(1.0, std::fabs(want[k])))
+            << "step " << i << " output " << k;
+      }
+    }
   }
 }
 
