@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 
 #include "trend/trend_series.h"
