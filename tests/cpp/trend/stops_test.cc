@@ -72,6 +72,27 @@ TEST(TrailingStops, StepStopSitsOnTheGrid) {
             (Values{11.0, 12.0, 12.0, 12.0}));
 }
 
+// Stop distances of zero or below have no rule against them: the stops are
+// odd (on the close, or on its wrong side) but finite and well defined.
+TEST(TrailingStops, NonPositiveDistancesGiveDefinedStops) {
+  // p = 0: the stop is the close, reset on every reversal.
+  EXPECT_EQ(values(run_closes("PercentageTrailingStop", {0}, {10, 11, 10.5, 12})),
+            (Values{10.0, 11.0, 10.5, 12.0}));
+  // p = -10: the long stop 10 + 1 lies above the close, so the next close
+  // reverses to a short stop below it (10.5 - 1.05), and back.
+  EXPECT_EQ(values(run_closes("PercentageTrailingStop", {-10}, {10, 10.5, 10})),
+            (Values{11.0, 10.5 - 1.05, 11.0}));
+  // m = 0: no distance, so the stop restarts at each close.
+  EXPECT_EQ(values(run("AtrTrailingStop", {1, 0}, {range(11, 9), range(12, 10), range(10, 8)})),
+            (Values{10.0, 11.0, 9.0}));
+  // m = -1, ATR(1) = TR: bar 1 bands 10 -/+ 2, value the lower band 12;
+  // bar 2 (TR 1) bands 9.5 and 11.5, the close 10.5 is below the lower
+  // band: direction -1, value the upper band 9.5.
+  auto st = run("SuperTrend", {1, -1}, {range(11, 9), range(11, 10)});
+  EXPECT_EQ(field(st, "value"), (Values{12.0, 9.5}));
+  EXPECT_EQ(field(st, "direction"), (Values{1.0, -1.0}));
+}
+
 TEST(TrailingStops, TimeBasedStopCountsTheHoldingPeriod) {
   EXPECT_EQ(values(run_closes("TimeBasedStop", {4}, {1, 2, 3, 4, 5, 6})),
             (Values{0.25, 0.5, 0.75, 1.0, 1.0, 1.0}));

@@ -85,10 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         // period, then multiplier
         Rule{"ChandelierExit", {kMax + 1, 0}, kTooLong},
         Rule{"ChandelierExit", {22, 0}, kMultiplier}, Rule{"SuperTrend", {kMax + 1, -3}, kTooLong},
-        Rule{"SuperTrend", {10, -3}, kMultiplier}, Rule{"AtrTrailingStop", {14, 0}, kMultiplier},
-        // a stop distance at or below zero puts the stop on the wrong side
-        Rule{"PercentageTrailingStop", {0}, kMultiplier},
-        Rule{"PercentageTrailingStop", {-5}, kMultiplier},
+        // these stop distances have no sign rule: zero and negative ones build
+        Rule{"SuperTrend", {10, -3}, kBuilt}, Rule{"SuperTrend", {10, 0}, kBuilt},
+        Rule{"AtrTrailingStop", {14, 0}, kBuilt}, Rule{"AtrTrailingStop", {14, -2}, kBuilt},
+        Rule{"PercentageTrailingStop", {0}, kBuilt}, Rule{"PercentageTrailingStop", {-5}, kBuilt},
+        // a step of 0 would make every stop NaN
         Rule{"StepTrailingStop", {0}, kMultiplier}, Rule{"StepTrailingStop", {-1}, kMultiplier},
         Rule{"StepTrailingStop", {0.25}, kBuilt},
         Rule{"RenkoTrailingStop", {0}, "invalid period: box_size must be finite and positive"},

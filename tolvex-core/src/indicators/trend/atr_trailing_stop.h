@@ -9,7 +9,6 @@
 
 #include "indicator_bases.h"
 #include "indicators/common/atr_stage.h"
-#include "indicators/common/multiplier_check.h"
 #include "records.h"
 #include "result.h"
 #include "window.h"
@@ -18,9 +17,10 @@ namespace tolvex {
 
 class AtrTrailingStop final : public BarDriven<AtrTrailingStop> {
  public:
+  // Any finite multiplier: at or below 0 the stop sits on or beyond the
+  // close, an odd but well-defined stop that stays the user's choice.
   static Result<AtrTrailingStop, IndicatorError> create(std::size_t n, double m) {
     TOLVEX_TRY(check_period(n));
-    TOLVEX_TRY(check_positive_multiplier(m));
     return AtrTrailingStop(n, m);
   }
 

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "indicator_bases.h"
-#include "indicators/common/multiplier_check.h"
 #include "indicators/trend/trailing_stop_machine.h"
 #include "result.h"
 
@@ -15,10 +14,10 @@ namespace tolvex {
 
 class PercentageTrailingStop final : public CloseDriven<PercentageTrailingStop> {
  public:
-  // A percentage at or below 0 would put the stop on the wrong side of the
-  // close, reversing the trade on every bar.
+  // Any finite percentage is accepted: at 0 the stop is the close itself,
+  // and below 0 it sits on the wrong side of the close and reverses the
+  // trade on every bar, which is well defined if seldom wanted.
   static Result<PercentageTrailingStop, IndicatorError> create(double p) {
-    TOLVEX_TRY(check_positive_multiplier(p));
     return PercentageTrailingStop(p);
   }
 

@@ -10,7 +10,6 @@
 #include "indicator.h"
 #include "indicator_bases.h"
 #include "indicators/common/atr_stage.h"
-#include "indicators/common/multiplier_check.h"
 #include "records.h"
 #include "result.h"
 #include "window.h"
@@ -19,9 +18,10 @@ namespace tolvex {
 
 class SuperTrend final : public BarDriven<SuperTrend, MultiOutputEvaluator> {
  public:
+  // Any finite multiplier: at or below 0 the bands collapse onto or cross
+  // the price, an odd but well-defined stop that stays the user's choice.
   static Result<SuperTrend, IndicatorError> create(std::size_t n, double m) {
     TOLVEX_TRY(check_period(n));
-    TOLVEX_TRY(check_positive_multiplier(m));
     return SuperTrend(n, m);
   }
 
