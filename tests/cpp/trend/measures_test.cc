@@ -48,6 +48,18 @@ TEST(Vortex, WindowOfZeroRangesGivesExactZeros) {
   EXPECT_NEAR(field(steps, "plus")[2].value(), (1.2 + 1.0) / (1.6 + 1.2), 1e-15);
 }
 
+TEST(Vortex, RecoversOnceAnOverflowingRangeHasLeftTheWindow) {
+  // A valid bar spanning -1e308 .. 1e308 has an infinite true range and its
+  // movements add up past the largest double; after it, bars alternate
+  // 10 .. 12 and 11 .. 13, every move 3 one way and 1 the other with a TR of
+  // 2: both lines are 4 / 4 = 1 once the wide bar is out of the window.
+  std::vector<Bar> bars = {range(12, 10), Bar{0, 1e308, -1e308, 0}};
+  for (int i = 0; i < 8; ++i) bars.push_back(i % 2 ? range(13, 11) : range(12, 10));
+  auto steps = run("Vortex", {2}, bars);
+  EXPECT_EQ(field(steps, "plus").back(), 1.0);
+  EXPECT_EQ(field(steps, "minus").back(), 1.0);
+}
+
 TEST(TrendStrengthIndex, SignedFitOfTheCloses) {
   // A straight rise fits perfectly: +1; a straight fall: -1.
   EXPECT_NEAR(*values(run_closes("TrendStrengthIndex", {4}, {1, 2, 3, 4})).back(), 1.0, 1e-15);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
+#include "indicators/common/running_window_sum.h"
 #include "indicators/common/true_range.h"
 #include "records.h"
 #include "result.h"
@@ -28,48 +29,36 @@ class Vortex final : public BarDriven<Vortex, MultiOutputEvaluator> {
       has_prev_ = true;
       return std::nullopt;
     }
-    const Move m{std::fabs(bar.high - prev_low_), std::fabs(bar.low - prev_high_),
-                 true_range(bar.high, bar.low, prev_close_)};
+    const double tr = true_range(bar.high, bar.low, prev_close_);
+    plus_.push(std::fabs(bar.high - prev_low_));
+    minus_.push(std::fabs(bar.low - prev_high_));
+    tr_.push(tr);
+    zero_tr_run_ = tr == 0 ? zero_tr_run_ + 1 : 0;
     remember(bar);
-    if (moves_.is_full()) {
-      const Move old = moves_.oldest();
-      plus_ -= old.plus;
-      minus_ -= old.minus;
-      tr_ -= old.tr;
-      if (old.tr != 0) --nonzero_tr_;
-    }
-    moves_.push(m);
-    plus_ += m.plus;
-    minus_ += m.minus;
-    tr_ += m.tr;
-    if (m.tr != 0) ++nonzero_tr_;
-    if (!moves_.is_full()) return std::nullopt;
+    if (!tr_.is_full()) return std::nullopt;
     // The running TR sum of a window of zero ranges is whatever residue the
-    // evicted ranges left: the count tells that the true sum is 0.
-    if (nonzero_tr_ == 0 || tr_ == 0) return publish({{"plus", 0.0}, {"minus", 0.0}});
-    return publish({{"plus", plus_ / tr_}, {"minus", minus_ / tr_}});
+    // evicted ranges left: the run of zero ranges tells that the true sum
+    // is 0.
+    if (zero_tr_run_ >= tr_.capacity() || tr_.sum() == 0)
+      return publish({{"plus", 0.0}, {"minus", 0.0}});
+    return publish({{"plus", plus_.sum() / tr_.sum()}, {"minus", minus_.sum() / tr_.sum()}});
   }
-  std::size_t warmup() const override { return moves_.capacity() + 1; }
+  std::size_t warmup() const override { return tr_.capacity() + 1; }
 
  private:
-  struct Move {
-    double plus = 0;
-    double minus = 0;
-    double tr = 0;
-  };
-
-  explicit Vortex(std::size_t n) : moves_(n) {}
+  explicit Vortex(std::size_t n) : plus_(n), minus_(n), tr_(n) {}
   void remember(const Candle& bar) {
     prev_high_ = bar.high;
     prev_low_ = bar.low;
     prev_close_ = bar.close;
   }
 
-  FifoWindow<Move> moves_;
-  double plus_ = 0;
-  double minus_ = 0;
-  double tr_ = 0;
-  std::size_t nonzero_tr_ = 0;
+  // Plain running sums; a range too wide for a double would leave
+  // inf - inf = NaN in them for good, which these re-sum once it has left.
+  RunningWindowSum plus_;
+  RunningWindowSum minus_;
+  RunningWindowSum tr_;
+  std::size_t zero_tr_run_ = 0;
   bool has_prev_ = false;
   double prev_high_ = 0;
   double prev_low_ = 0;
