@@ -34,7 +34,7 @@ constexpr Inputs kTradesAtMid = Input::Close | Input::Trades | Input::OrderBook;
 constexpr IndicatorRow kRows[] = {
     {.name = "AmihudIlliquidity", .factory = factory<&AmihudIlliquidity::create>,
      .param_names = "period", .reads = kTrades, .typical = {20},
-     .summary = "Mean |log return| per unit of value traded over the last n trades.",
+     .summary = "Mean absolute log return per unit of value traded over the last n trades.",
      .flags = kNominalWarmup},
     {.name = "CumulativeVolumeDelta", .factory = factory<&CumulativeVolumeDelta::create>,
      .reads = kTrades,
@@ -64,7 +64,7 @@ constexpr IndicatorRow kRows[] = {
      .summary = "Net best-quote order flow summed over the last n book changes."},
     {.name = "Pin", .factory = factory<&Pin::create>, .param_names = "period", .reads = kTrades,
      .typical = {50},
-     .summary = "|buys - sells| / n over the last n trades.",
+     .summary = "Gap between the buy and sell counts of the last n trades, as a share of n.",
      .flags = kNominalWarmup},
     {.name = "QuotedSpread", .factory = factory<&QuotedSpread::create>, .reads = kBook,
      .summary = "Best ask minus best bid, in bps of their midpoint."},
@@ -88,7 +88,7 @@ constexpr IndicatorRow kRows[] = {
      .flags = kNominalWarmup},
     {.name = "Vpin", .factory = factory<&Vpin::create>, .param_names = "bucket_volume buckets",
      .reads = kTrades, .typical = {50, 20},
-     .summary = "Mean |buy - sell| of the last n equal-volume buckets, as a share of a bucket.",
+     .summary = "Mean buy-sell gap of the last n equal-volume buckets, as a share of a bucket.",
      .flags = kNominalWarmup},
 };
 // clang-format on

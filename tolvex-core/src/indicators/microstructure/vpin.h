@@ -17,9 +17,10 @@ class Vpin final : public TradeDriven<Vpin> {
  public:
   static Result<Vpin, IndicatorError> create(double bucket_volume, std::size_t buckets);
 
-  // At most n + 2 passes per trade, however large the trade: volume that
-  // would complete more than n further buckets only replaces buckets that
-  // leave the window within the same trade, so it is capped first.
+  // Linear in n per trade: n + 2 passes at most, give or take a pass for a
+  // rounding crumb, however large the trade. Volume that would complete
+  // more than n further buckets only replaces buckets that leave the window
+  // within the same trade, so it is capped first.
   std::optional<double> push(const TradePrint& t);
   std::size_t warmup() const override { return 1; }
 
