@@ -103,13 +103,9 @@ TEST_P(Contract, FirstValueComesAtTheDeclaredWarmup) {
 // A step the type must ignore: a non-finite close, an invalid bar, or the
 // absence of the side feed it cannot do without.
 std::optional<Step> unusable(const IndicatorRow& row, Step s) {
-  if (feed_class(row.reads) == FeedClass::TradesAndBooks && row.reads.has(Input::Close)) {
-    // The close stands in for a missing book: only a step without either
-    // leaves such a type nothing to measure trades against.
-    s.books = false;
+  if (row.reads.has(Input::Close)) {
     s.bar.close = std::nan("");
-  } else if (row.reads.has(Input::Close)) {
-    s.bar.close = std::nan("");
+    s.books = false;  // a type that reads both takes the close for a missing book
   } else if (row.reads.has(Input::Bar)) {
     s.bar.high = s.bar.low - 1;
   } else if (row.reads.has(Input::Reference)) {

@@ -19,18 +19,21 @@ class RealizedSpread final : public MidTradeDriven<RealizedSpread> {
   }
 
   // The spread of the trade h trades back, against the current mid; nothing
-  // while fewer than h trades came before this one.
+  // while fewer than h trades came before this one. That trade leaves as
+  // this one arrives, so the window holds h trades, never h + 1.
   std::optional<double> push(const TradePrint& t, double mid) {
+    std::optional<double> realized;
+    if (pending_.is_full()) {
+      const Pending old = pending_.pop_front();
+      realized = 2.0 * old.sign * (old.price - mid) / old.mid * 10000.0;
+    }
     pending_.push(Pending{trade_sign(t), t.price, mid});
-    if (pending_.size() <= horizon_) return std::nullopt;
-    const Pending old = pending_.pop_front();
-    return 2.0 * old.sign * (old.price - mid) / old.mid * 10000.0;
+    return realized;
   }
-  std::size_t warmup() const override { return horizon_ + 1; }
+  std::size_t warmup() const override { return pending_.capacity() + 1; }
 
  private:
-  // horizon + 1 is at most MAX_PERIOD + 1: it cannot wrap.
-  explicit RealizedSpread(std::size_t horizon) : pending_(horizon + 1), horizon_(horizon) {}
+  explicit RealizedSpread(std::size_t horizon) : pending_(horizon) {}
 
   struct Pending {
     double sign = 0.0;
@@ -38,7 +41,6 @@ class RealizedSpread final : public MidTradeDriven<RealizedSpread> {
     double mid = 0.0;
   };
   FifoWindow<Pending> pending_;
-  std::size_t horizon_;
 };
 
 }  // namespace tolvex
