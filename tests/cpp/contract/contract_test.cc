@@ -105,6 +105,7 @@ TEST_P(Contract, FirstValueComesAtTheDeclaredWarmup) {
 std::optional<Step> unusable(const IndicatorRow& row, Step s) {
   if (row.reads.has(Input::Close)) {
     s.bar.close = std::nan("");
+    s.books = false;  // a type that reads both takes the close for a missing book
   } else if (row.reads.has(Input::Bar)) {
     s.bar.high = s.bar.low - 1;
   } else if (row.reads.has(Input::Reference)) {
