@@ -189,6 +189,10 @@ TEST_P(Contract, ReadsWhatTheRowDeclares) {
   if (has_side_feed(row()) && feed_class(row().reads) != FeedClass::Trades) {
     std::vector<Step> starved = steps;
     for (Step& s : starved) s.reference = s.deriv = s.books = s.sections = false;
+    // The types that read trades against the book fall back on the close
+    // for their mid when there is no book: only both absent starve them.
+    if (row().reads.has(Input::Trades) && row().reads.has(Input::OrderBook))
+      for (Step& s : starved) s.bar.close = std::nan("");
     IndicatorBox st = build();
     for (const Observed& o : fixture_.run(*st, starved)) ASSERT_FALSE(o.value);
   }
