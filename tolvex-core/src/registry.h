@@ -196,6 +196,10 @@ struct Typical {
 enum RowFlag : uint8_t {
   // `warmup` is a nominal figure; the first value comes at another step.
   kNominalWarmup = 1 << 0,
+  // On a flat series the output keeps stepping between price levels by
+  // design rather than settling (a level is born at the flat price and the
+  // next bar takes it away), so the flat-series check does not apply.
+  kStepsOnFlat = 1 << 2,
 };
 
 // One registry row: everything about a type apart from its arithmetic.

@@ -25,7 +25,10 @@ void NakedPoc::remove_touched(double low, double high) {
   stored_.erase(from, to);
 }
 
+// The list has no bound, so it grows by doubling; the first block reserves
+// room for the few dozen prices a list usually holds.
 void NakedPoc::store(double price) {
+  if (stored_.capacity() == 0) stored_.reserve(kFirstStored);
   // After every equal price: the newest entry has the largest sequence.
   const auto at = first_above(stored_.begin(), stored_.end(), price);
   stored_.insert(at, Stored{price, next_seq_++});

@@ -48,6 +48,7 @@ class NakedPoc final : public BarDriven<NakedPoc> {
   // Ordered by price, then by storing order: a bar removes one contiguous
   // run, and the nearest price sits next to the close's position.
   std::vector<Stored> stored_;
+  static constexpr std::size_t kFirstStored = 64;
   uint64_t next_seq_ = 0;
   bool started_ = false;
 };

@@ -67,9 +67,12 @@ constexpr IndicatorRow kRows[] = {
      .param_names = "period", .outputs = "mm8_8 mm7_8 mm6_8 mm5_8 mm4_8 mm3_8 mm2_8 mm1_8 mm0_8",
      .reads = Input::Bar, .typical = {64},
      .summary = "The range of the last n bars cut into eighths, from the top down."},
+    // A flat run stores its own price at every block and the next bar takes
+    // it away, so the value steps between that price and older levels.
     {.name = "NakedPoc", .factory = factory<&NakedPoc::create>, .param_names = "block_bars bins",
      .reads = Input::Bar, .typical = {20, 24},
-     .summary = "Untouched point of control of a past block of n bars nearest to the close."},
+     .summary = "Untouched point of control of a past block of n bars nearest to the close.",
+     .flags = kStepsOnFlat},
     {.name = "NewPriceLines", .factory = factory<&NewPriceLines::create>, .param_names = "count",
      .reads = Input::Bar, .typical = {3},
      .summary = "-1 after n or more rising closes in a row, +1 after n or more falling, else 0."},
