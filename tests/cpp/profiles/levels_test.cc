@@ -73,6 +73,10 @@ TEST(Levels, PivotReversalOnlyOnTheCrossingBar) {
                                  ohlcv(6.5, 7, 6, 6.5),  ohlcv(7.5, 8, 6.2, 7.5),
                                  ohlcv(9.8, 10, 7, 9.8), ohlcv(10, 10.5, 9, 10)};
   expect_values(values(run("PivotReversal", {1, 1}, bars)), {kNone, kNone, 0, -1, 0, 0, 1, 0}, {});
+  // A low equal to a neighbour's is no pivot: the close below it reads 0.
+  const std::vector<Candle> tied{ohlcv(9, 10, 8, 9), ohlcv(8, 9, 7, 8), ohlcv(9, 9.5, 7, 9),
+                                 ohlcv(9, 9.2, 6.5, 6.8)};
+  expect_values(values(run("PivotReversal", {1, 1}, tied)), {kNone, kNone, 0, 0}, {});
 }
 
 // Without volume the levels are the plain means of the lows and highs.
