@@ -36,8 +36,16 @@ std::size_t bin_of(double price, double lo, double w, std::size_t last) {
 }  // namespace
 
 bool ProfileHistogram::build(const FifoWindow<Candle>& bars) {
-  lo_ = scan_min(bars, [](const Candle& c) { return c.low; });
-  hi_ = scan_max(bars, [](const Candle& c) { return c.high; });
+  // Validated bars hold finite prices, so plain comparisons find the
+  // extremes in one pass.
+  double lo = bars.oldest().low;
+  double hi = bars.oldest().high;
+  bars.for_each([&](const Candle& c) {
+    if (c.low < lo) lo = c.low;
+    if (c.high > hi) hi = c.high;
+  });
+  lo_ = lo;
+  hi_ = hi;
   std::fill(counts_.begin(), counts_.end(), 0.0);
   const std::optional<double> w = profile_bin_width(lo_, hi_, bins_);
   degenerate_ = !w;
