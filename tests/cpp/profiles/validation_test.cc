@@ -22,6 +22,9 @@ namespace {
 constexpr const char* kZero = "period must be greater than zero";
 constexpr const char* kTooLong =
     "invalid period: period exceeds the maximum supported window length (see MAX_PERIOD)";
+// Counts without a limit of their own are refused only when they could
+// never be stored.
+constexpr const char* kTooLarge = "invalid period: window length is too large to allocate";
 constexpr const char* kPct = "value_area_pct must be in (0, 1]";
 constexpr double kMax = 16777216;
 
@@ -49,21 +52,29 @@ INSTANTIATE_TEST_SUITE_P(
         Rule{"ValueArea", {20, 24, 1.0000000000000002}, std::string("invalid period: ") + kPct},
         Rule{"ValueArea", {20, 24, -0.5}, std::string("invalid period: ") + kPct},
         Rule{"ValueArea", {20, 24, 1}, "built"}, Rule{"ValueArea", {20, 24, 5e-324}, "built"},
-        Rule{"ValueArea", {kMax + 1, 24, 0.7}, kTooLong},
-        Rule{"ValueArea", {20, kMax + 1, 0.7}, kTooLong},
+        Rule{"ValueArea", {kMax + 1, 24, 0.7}, kTooLarge},
+        Rule{"ValueArea", {20, kMax + 1, 0.7}, kTooLarge},
+        Rule{"ValueArea", {kMax, kMax, 1}, "built"},
         Rule{"CompositeProfile", {kMax + 1, 24, 0}, std::string("invalid parameter: ") + kPct},
         Rule{"CompositeProfile", {20, 24, 2}, std::string("invalid parameter: ") + kPct},
-        Rule{"CompositeProfile", {20, kMax + 1, 1}, kTooLong},
-        // Bars first (zero, then the maximum), then the bins.
+        Rule{"CompositeProfile", {20, kMax + 1, 1}, kTooLarge},
+        // A count the decoder saturated is refused the same way.
+        Rule{"VolumeProfile", {kMax + 1, 1e30}, kTooLarge},
+        Rule{"TpoProfile", {20, 1e30}, kTooLarge},
+        Rule{"HighLowVolumeNodes", {20, kMax + 1}, kTooLarge},
+        Rule{"SinglePrints", {kMax + 1, 24}, kTooLarge},
+        // Its own rules: bars first (zero, then the maximum), then the bins.
         Rule{"ProfileShape", {kMax + 1, 2}, kTooLong},
         Rule{"ProfileShape", {20, 2}, "invalid period: profile shape needs bins >= 3"},
         Rule{"ProfileShape", {20, kMax + 1}, kTooLong}, Rule{"ProfileShape", {20, 3}, "built"},
-        Rule{"NakedPoc", {kMax + 1, 4}, kTooLong}, Rule{"NakedPoc", {4, kMax + 1}, kTooLong},
+        Rule{"NakedPoc", {kMax + 1, 4}, kTooLarge}, Rule{"NakedPoc", {4, kMax + 1}, kTooLarge},
         Rule{"NewPriceLines", {1}, "invalid period: new price lines count must be >= 2"},
         Rule{"NewPriceLines", {kMax + 1}, kTooLong}, Rule{"NewPriceLines", {2}, "built"},
-        // Each side is bounded on its own; both at the maximum still build.
-        Rule{"PivotReversal", {kMax + 1, 1}, kTooLong},
-        Rule{"PivotReversal", {1, kMax + 1}, kTooLong},
+        // Each side is bounded on its own, so l + r + 1 cannot wrap; both at
+        // the maximum still build.
+        Rule{"PivotReversal", {kMax + 1, 1}, kTooLarge},
+        Rule{"PivotReversal", {1, kMax + 1}, kTooLarge},
+        Rule{"PivotReversal", {1e30, 1e30}, kTooLarge},
         Rule{"PivotReversal", {kMax, kMax}, "built"},
         Rule{"AndrewsPitchfork", {kMax + 1}, kTooLong}, Rule{"AndrewsPitchfork", {kMax}, "built"},
         Rule{"InitialBalance", {kMax + 1}, kTooLong},

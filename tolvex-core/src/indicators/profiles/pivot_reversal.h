@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
+#include "indicators/profiles/storable.h"
 #include "records.h"
 #include "result.h"
 #include "window.h"
@@ -16,11 +17,12 @@ namespace tolvex {
 
 class PivotReversal final : public BarDriven<PivotReversal> {
  public:
-  // Each side is bounded by MAX_PERIOD, so l + r + 1 cannot wrap.
+  // Neither side has a limit of its own; refusing what could never be
+  // stored bounds each by MAX_PERIOD, so l + r + 1 cannot wrap.
   static Result<PivotReversal, IndicatorError> create(std::size_t left, std::size_t right) {
     if (left == 0 || right == 0) return err(IndicatorError::period_zero());
-    TOLVEX_TRY(check_period(left));
-    TOLVEX_TRY(check_period(right));
+    TOLVEX_TRY(check_storable(left));
+    TOLVEX_TRY(check_storable(right));
     return PivotReversal(left, right);
   }
 

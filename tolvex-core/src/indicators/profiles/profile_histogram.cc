@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "indicators/profiles/storable.h"
+
 namespace tolvex {
 
 std::optional<double> profile_bin_width(double lo, double hi, std::size_t bins) {
@@ -19,8 +21,8 @@ Status<IndicatorError> check_profile_zero(std::size_t bars, std::size_t bins) {
 }
 
 Status<IndicatorError> check_profile_storage(std::size_t bars, std::size_t bins) {
-  TOLVEX_TRY(check_period(bars));
-  return check_period(bins);
+  TOLVEX_TRY(check_storable(bars));
+  return check_storable(bins);
 }
 
 namespace {

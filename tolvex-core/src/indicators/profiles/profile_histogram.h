@@ -21,7 +21,8 @@ namespace tolvex {
 std::optional<double> profile_bin_width(double lo, double hi, std::size_t bins);
 
 // The parameter rules the profile types share: both counts nonzero (bars
-// first), then neither above MAX_PERIOD, which bounds the storage they hold.
+// first); then, as neither has a limit of its own, each must be storable
+// (the bars first).
 Status<IndicatorError> check_profile_zero(std::size_t bars, std::size_t bins);
 Status<IndicatorError> check_profile_storage(std::size_t bars, std::size_t bins);
 
