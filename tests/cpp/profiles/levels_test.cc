@@ -98,6 +98,15 @@ TEST(Levels, VolumeWeightedSrWithoutVolume) {
   EXPECT_EQ(out[4]["support"], 100);
   EXPECT_EQ(out[7]["support"], 2);
   EXPECT_EQ(out[7]["resistance"], 3);
+
+  // The other way round: a huge volume leaving cancels the running sums to
+  // 0 while volume 1 is still held. Dividing would give NaN; the running
+  // volume is not above 0, so the plain means apply until the re-sum.
+  const std::vector<Out> cancelled =
+      run("VolumeWeightedSr", {2},
+          {ohlcv(10, 11, 10, 10, 1e20), ohlcv(20, 21, 20, 20, 1), ohlcv(30, 31, 30, 30, 0)});
+  EXPECT_EQ(cancelled[2]["support"], 25);
+  EXPECT_EQ(cancelled[2]["resistance"], 26);
 }
 
 }  // namespace
