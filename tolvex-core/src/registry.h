@@ -200,6 +200,10 @@ enum RowFlag : uint8_t {
   // step without it, but a scan need not supply it: the feed check never
   // refuses the type.
   kOptionalFeed = 1 << 1,
+  // On a flat series the output keeps stepping between price levels by
+  // design rather than settling (a level is born at the flat price and the
+  // next bar takes it away), so the flat-series check does not apply.
+  kStepsOnFlat = 1 << 2,
 };
 
 // One registry row: everything about a type apart from its arithmetic.

@@ -243,6 +243,7 @@ Settling settling(const std::vector<double>& v) {
 
 TEST_P(Contract, FlatSeriesSettles) {
   if (has_side_feed(row())) GTEST_SKIP() << "side feeds keep moving";
+  if (row().flags & kStepsOnFlat) GTEST_SKIP() << "steps between levels by design";
   IndicatorBox ev = build();
   ASSERT_TRUE(ev);
   const std::size_t moving = length(*ev);
