@@ -9,8 +9,7 @@ namespace tolvex {
 
 Result<Cointegration, IndicatorError> Cointegration::create(std::size_t n, std::size_t adf_lags) {
   if (n < saturating_add_mul(4, 2, adf_lags))
-    return err(
-        IndicatorError::invalid_period("cointegration needs period >= 2*adf_lags + 4"));
+    return err(IndicatorError::invalid_period("cointegration needs period >= 2*adf_lags + 4"));
   TOLVEX_TRY(check_period(n));
   // The normal matrix has (adf_lags + 1)^2 entries.
   const std::size_t side = adf_lags + 1;

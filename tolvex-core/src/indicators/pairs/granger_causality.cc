@@ -7,8 +7,7 @@
 
 namespace tolvex {
 
-Result<GrangerCausality, IndicatorError> GrangerCausality::create(std::size_t n,
-                                                                  std::size_t lag) {
+Result<GrangerCausality, IndicatorError> GrangerCausality::create(std::size_t n, std::size_t lag) {
   if (lag < 1) return err(IndicatorError::invalid_period("granger causality needs lag >= 1"));
   TOLVEX_TRY(check_period(lag));
   if (n < saturating_add_mul(2, 3, lag))
@@ -80,7 +79,8 @@ std::optional<double> GrangerCausality::push(double x, double y) {
   const std::optional<double> ssr_u = residual_sum(unrestricted_);
   if (!ssr_u) return 0.0;
   const double lag = static_cast<double>(lag_);
-  const double dof = static_cast<double>(n - 2 * lag_ - 1);
+  // n - lag rows, less the unrestricted fit's 2 * lag + 1 coefficients.
+  const double dof = static_cast<double>(n - lag_ - (2 * lag_ + 1));
   const double f = ((*ssr_r - *ssr_u) / lag) / (*ssr_u / dof);
   if (std::isnan(f) || f < 0.0) return 0.0;
   return f;

@@ -5,7 +5,7 @@
 namespace tolvex {
 
 Result<KalmanHedgeRatio, IndicatorError> KalmanHedgeRatio::create(double delta,
-                                                                 double observation_var) {
+                                                                  double observation_var) {
   // Subnormal values are refused too: their noise terms are all rounding.
   if (!(delta > 0.0 && delta < 1.0) || !std::isnormal(delta))
     return err(IndicatorError::invalid_parameter("kalman hedge ratio needs delta in (0, 1)"));
@@ -40,8 +40,8 @@ std::optional<double> KalmanHedgeRatio::push(double x, double y) {
   p01 -= k0 * hp1;
   p10 -= k1 * hp0;
   p11 -= k1 * hp1;
-  if (!std::isfinite(beta) || !std::isfinite(alpha) || !std::isfinite(e) ||
-      !std::isfinite(p00) || !std::isfinite(p01) || !std::isfinite(p10) || !std::isfinite(p11))
+  if (!std::isfinite(beta) || !std::isfinite(alpha) || !std::isfinite(e) || !std::isfinite(p00) ||
+      !std::isfinite(p01) || !std::isfinite(p10) || !std::isfinite(p11))
     return std::nullopt;
   started_ = true;
   beta_ = beta;

@@ -27,8 +27,7 @@ class SpreadAr1Coefficient final : public PairDriven<SpreadAr1Coefficient> {
     if (!spreads_.is_full()) return std::nullopt;
     const FifoWindow<double>& s = spreads_;
     const PairMoments m = two_pass_moments(
-        s.size() - 1, [&](std::size_t i) { return s[i]; },
-        [&](std::size_t i) { return s[i + 1]; });
+        s.size() - 1, [&](std::size_t i) { return s[i]; }, [&](std::size_t i) { return s[i + 1]; });
     if (!(m.var_u > 0.0)) return 0.0;
     return m.cov / m.var_u;
   }
