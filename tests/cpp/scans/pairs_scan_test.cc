@@ -59,20 +59,23 @@ std::string candles(std::initializer_list<std::pair<int, double>> bars) {
   std::string out = "[";
   for (auto [t, c] : bars) {
     const std::string cs = std::to_string(c);
-    out += (out.size() > 1 ? "," : "") +
-           ("[" + std::to_string(t) + "," + cs + "," + cs + "," + cs + "," + cs + "]");
+    if (out.size() > 1) out += ",";
+    out += "[";
+    out += std::to_string(t);
+    for (int k = 0; k < 4; ++k) out += "," + cs;
+    out += "]";
   }
   return out + "]";
 }
 
-const std::string kExpectedA = R"({"symbol":"A","matched":true,"values":{"Beta(3)" : 2.84615385,
-                  "SpreadBollingerBands(3,2).percent_b" : 0.80618622, "prev(Beta(3),1)" : 3.0
-}
-})";
+// The match entries of A and B ("j" delimits the raw strings: the labels
+// hold a closing parenthesis before a quote).
+const std::string kExpectedA =
+    R"j({"symbol":"A","matched":true,"values":{"Beta(3)":2.84615385,)j"
+    R"j("SpreadBollingerBands(3,2).percent_b":0.80618622,"prev(Beta(3),1)":3.0}})j";
 const std::string kExpectedB =
-    R"({"symbol":"B","matched":true,"values":{"Beta(3)":0.39473684,"SpreadBollingerBands(3,2).percent_b":0.16592345,"prev(Beta(3),1)":-1.28947368
-}
-})";
+    R"j({"symbol":"B","matched":true,"values":{"Beta(3)":0.39473684,)j"
+    R"j("SpreadBollingerBands(3,2).percent_b":0.16592345,"prev(Beta(3),1)":-1.28947368}})j";
 
 TEST(PairsScan, ReferenceSymbolAndOwnReferenceSeries) {
   // A has two bars before R's first: they carry no reference, so A's
@@ -83,12 +86,11 @@ TEST(PairsScan, ReferenceSymbolAndOwnReferenceSeries) {
                            R"(,"reference":)" + candles({{3, 1}, {4, 4}, {5, 6}, {6, 9}}) +
                            R"(},"R":)" + candles({{3, 10}, {4, 12}, {5, 11}, {6, 15}}) + "}";
   auto s = create(spec(R"(["A","B","R"])", "R", kBoth));
-  EXPECT_EQ(s->command(R"({"cmd":"scan","data":)" + data + "}"),
-            R"({"matches":[)" + kExpectedA + "," + kExpectedB +
-                R"(,{"symbol":"R","matched":true,"values":{"Beta(3)":1.0,"SpreadBollingerBands(3,2).percent_b":0.5,"prev(Beta(3),1)":1.0
-}
-}],"scanned":3
-})");
+  EXPECT_EQ(
+      s->command(R"({"cmd":"scan","data":)" + data + "}"),
+      R"({"matches":[)" + kExpectedA + "," + kExpectedB +
+          R"j(,{"symbol":"R","matched":true,"values":{"Beta(3)":1.0,)j"
+          R"j("SpreadBollingerBands(3,2).percent_b":0.5,"prev(Beta(3),1)":1.0}}],"scanned":3})j");
 }
 
 TEST(PairsScan, OwnReferenceSeriesInParallel) {
