@@ -91,6 +91,12 @@ TEST(PairsScan, ReferenceSymbolAndOwnReferenceSeries) {
       R"({"matches":[)" + kExpectedA + "," + kExpectedB +
           R"j(,{"symbol":"R","matched":true,"values":{"Beta(3)":1.0,)j"
           R"j("SpreadBollingerBands(3,2).percent_b":0.5,"prev(Beta(3),1)":1.0}}],"scanned":3})j");
+  // Three steps back, at time 4, A has had only two pairs: its bars at 1
+  // and 2 fed nothing.
+  auto early = create(
+      spec(R"(["A","B","R"])", "R", defined(R"({"kind":"prev","of":)" + kBeta + R"(,"bars":2})")));
+  EXPECT_EQ(early->command(R"({"cmd":"scan","data":)" + data + "}"),
+            R"({"matches":[],"scanned":3})");
 }
 
 TEST(PairsScan, OwnReferenceSeriesInParallel) {
