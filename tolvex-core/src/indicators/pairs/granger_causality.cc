@@ -27,16 +27,21 @@ void GrangerCausality::fill_row(std::size_t t) {
   }
 }
 
-std::optional<double> GrangerCausality::residual_sum(NormalEquations& eq) {
+void GrangerCausality::accumulate() {
   const std::size_t n = ring_.size();
-  const std::size_t m = eq.unknowns();
-  const std::span<const double> row(row_.data(), m);
-  eq.clear();
+  unrestricted_.clear();
   for (std::size_t t = lag_; t < n; ++t) {
     fill_row(t);
-    eq.add_row(row, std::span<const double>(&x_[t], 1));
+    unrestricted_.add_row(row_, std::span<const double>(&x_[t], 1));
   }
+  // The restricted rows are the leading lag + 1 entries of the same rows.
+  restricted_.take_leading(unrestricted_);
+}
+
+std::optional<double> GrangerCausality::residual_sum(NormalEquations& eq) {
   if (!eq.solve()) return std::nullopt;
+  const std::size_t n = ring_.size();
+  const std::size_t m = eq.unknowns();
   double ssr = 0.0;
   for (std::size_t t = lag_; t < n; ++t) {
     fill_row(t);
@@ -74,6 +79,7 @@ std::optional<double> GrangerCausality::push(double x, double y) {
   // Lagged values that do not move make a fit's normal matrix exactly
   // singular; the accumulated sums need not show it to the pivot test.
   if (x_flat || y_flat) return 0.0;
+  accumulate();
   const std::optional<double> ssr_r = residual_sum(restricted_);
   if (!ssr_r) return 0.0;
   const std::optional<double> ssr_u = residual_sum(unrestricted_);

@@ -27,8 +27,10 @@ class GrangerCausality final : public PairDriven<GrangerCausality> {
   // Regressor row of observation t: 1, the lag previous closes and, for the
   // unrestricted fit, the lag previous references.
   void fill_row(std::size_t t);
-  // Sum of squared residuals of the fit on the first m regressors, or
-  // nothing when its normal matrix is singular.
+  // Accumulates both fits' normal equations over the rows, oldest first.
+  void accumulate();
+  // Solves an accumulated fit and sums its squared residuals; nothing when
+  // its normal matrix is singular.
   std::optional<double> residual_sum(NormalEquations& eq);
 
   FifoWindow<PairInput> ring_;

@@ -13,8 +13,16 @@ void NormalEquations::add_row(std::span<const double> r, std::span<const double>
   for (std::size_t i = 0; i < m_; ++i) {
     double* row = a_.data() + i * m_;
     const double ri = r[i];
-    for (std::size_t j = 0; j < m_; ++j) row[j] += ri * r[j];
+    // The upper triangle only: solve() mirrors it (r_i r_j = r_j r_i).
+    for (std::size_t j = i; j < m_; ++j) row[j] += ri * r[j];
     for (std::size_t k = 0; k < rhs_; ++k) b_[i * rhs_ + k] += ri * values[k];
+  }
+}
+
+void NormalEquations::take_leading(const NormalEquations& from) {
+  for (std::size_t i = 0; i < m_; ++i) {
+    for (std::size_t j = i; j < m_; ++j) a_[i * m_ + j] = from.a_[i * from.m_ + j];
+    for (std::size_t k = 0; k < rhs_; ++k) b_[i * rhs_ + k] = from.b_[i * from.rhs_ + k];
   }
 }
 
@@ -25,6 +33,8 @@ void NormalEquations::set_unit_side(std::size_t k, std::size_t i) {
 bool NormalEquations::solve() {
   double* a = a_.data();
   double* b = b_.data();
+  for (std::size_t i = 1; i < m_; ++i)
+    for (std::size_t j = 0; j < i; ++j) a[i * m_ + j] = a[j * m_ + i];
   for (std::size_t k = 0; k < m_; ++k) {
     const double pivot = a[k * m_ + k];
     if (!(std::fabs(pivot) >= kSingularPivot)) return false;

@@ -30,6 +30,10 @@ class NormalEquations {
   // Adds row r (m regressors) with the values of the right-hand sides for
   // that row, one per side: A += r r', b_k += r * values[k].
   void add_row(std::span<const double> r, std::span<const double> values);
+  // Copies the leading block of `from` (before it is solved): the equations
+  // of a fit on the first unknowns() regressors of its rows, accumulated in
+  // the same order and so bit for bit the same.
+  void take_leading(const NormalEquations& from);
   // Sets the right-hand side k to the unit vector of position i.
   void set_unit_side(std::size_t k, std::size_t i);
 
