@@ -174,6 +174,29 @@ TEST(PairsEdgeCases, RegressionsOnAConstantCloseAreSingular) {
   EXPECT_EQ(field(*coint, "adf_stat"), 0.0);
 }
 
+TEST(PairsEdgeCases, PivotsBelowTheAbsoluteThresholdAreSingular) {
+  // Nothing here is exactly flat, so only the pivot test can give the fixed
+  // values. A solver that is blind to scale (least squares by
+  // decomposition, a pivot threshold relative to the matrix) fits these: F
+  // near 0.35, and a finite ADF statistic.
+  std::vector<Pair> granger_pairs;
+  std::vector<Pair> coint_pairs;
+  for (int i = 0; i < 12; ++i) {
+    // Closes that move by 1e-7: the lagged close's pivot is about 1e-13.
+    granger_pairs.push_back({1 + 1e-7 * ((i * 3) % 5), 10.0 + (i * 7) % 4});
+    // A close 2 * reference + 3 up to 3e-8: residuals whose squares sum to
+    // about 1e-15.
+    const double y = 50 + 0.5 * (i % 7) + 0.1 * i;
+    coint_pairs.push_back({2 * y + 3 + 1e-8 * ((i * 5) % 7 - 3), y});
+  }
+  IndicatorBox granger = make("GrangerCausality", {12, 1});
+  EXPECT_EQ(run(*granger, granger_pairs).back(), 0.0);
+  IndicatorBox coint = make("Cointegration", {12, 1});
+  ASSERT_TRUE(run(*coint, coint_pairs).back().has_value());
+  EXPECT_TRUE(near(field(*coint, "hedge_ratio"), 2.0, 1e-7));
+  EXPECT_EQ(field(*coint, "adf_stat"), 0.0);
+}
+
 TEST(PairsEdgeCases, KalmanStartsFromZeroGain) {
   IndicatorBox e = make("KalmanHedgeRatio", {0.01, 0.5});
   EXPECT_EQ(step(*e, {103.5, 51.0}), 0.0);
