@@ -56,6 +56,19 @@ std::vector<std::vector<double>> placing(const IndicatorRow& row, std::size_t k,
   return lists;
 }
 
+// Lengths that a rule ties to other lengths so that none of the lists above
+// puts them near MAX_PERIOD: a ring of window + 2 * max_lag values, and lag
+// counts whose normal matrices, of (lags + 1)^2 entries, may hold no more
+// values than a window. Their longest accepted list is tried first instead.
+std::vector<double> longest_tied(const IndicatorRow& row, std::string_view param) {
+  const double m = static_cast<double>(MAX_PERIOD);
+  if (row.name == "LeadLagCrossCorrelation")
+    return param == "window" ? std::vector<double>{m - 2, 1} : std::vector<double>{2, m / 2 - 1};
+  if (row.name == "GrangerCausality" && param == "lag") return {m, 2047};
+  if (row.name == "Cointegration" && param == "adf_lags") return {m, 4095};
+  return {};
+}
+
 std::string param_name(const IndicatorRow& row, std::size_t k) {
   return std::string(word_at(row.param_names, k));
 }
@@ -74,7 +87,11 @@ TEST_P(MemoryBounds, OneBarAtTheLongestWindowCostsKilobytes) {
     if (row().kinds()[k] != 'P') continue;
     SCOPED_TRACE(param_name(row(), k));
     bool built = false;
-    for (const std::vector<double>& params : placing(row(), k, static_cast<double>(MAX_PERIOD))) {
+    std::vector<std::vector<double>> lists = placing(row(), k, static_cast<double>(MAX_PERIOD));
+    if (std::vector<double> tied = longest_tied(row(), word_at(row().param_names, k));
+        !tied.empty())
+      lists.insert(lists.begin(), tied);
+    for (const std::vector<double>& params : lists) {
       std::uint64_t bytes = 0;
       {
         test::AllocationProbe probe;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace tolvex {
 
 std::optional<double> profile_bin_width(double lo, double hi, std::size_t bins) {
