@@ -57,7 +57,11 @@ TEST(CandlestickScan, BadPeriodIsAnErrorReply) {
                  R"("name":"SmoothedHeikinAshi","params":[16777217]},"op":"gt",)"
                  R"("right":{"kind":"const","value":0}}})");
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->command(R"({"cmd":"scan","data":{"AAA":[[1,100,101,99,100.5]]}})"), "?");
+  EXPECT_EQ(s->command(R"({"cmd":"scan","data":{"AAA":[[1,100,101,99,100.5]]}})"),
+            R"({"error":"unknown indicator: SmoothedHeikinAshi: invalid parameters for indicator )"
+            R"(SmoothedHeikinAshi: invalid period: period exceeds the maximum supported window )"
+            R"(length (see MAX_PERIOD)","ok":false
+})");
 }
 
 }  // namespace
