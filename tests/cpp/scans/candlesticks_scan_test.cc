@@ -24,6 +24,13 @@ constexpr const char* kEngulfingSpec =
     R"("op":"eq","right":{"kind":"const","value":1}},)"
     R"("rank":{"by":{"kind":"indicator","name":"HeikinAshi","field":"close"},"desc":true}})";
 
+// AAA's match: the Heikin-Ashi close of its last bar is
+// (99 + 107 + 98 + 106) / 4. The labels hold "()", so the raw strings need
+// a delimiter.
+constexpr const char* kAaaMatch =
+    R"x({"matches":[{"symbol":"AAA","matched":true,"values":{"Engulfing()":1.0,)x"
+    R"x("HeikinAshi().close":102.5},"score":102.5})x";
+
 // Candles as [time, open, high, low, close].
 TEST(CandlestickScan, PatternAtTheLatestStepSelects) {
   auto s = fresh(kEngulfingSpec);
@@ -34,10 +41,7 @@ TEST(CandlestickScan, PatternAtTheLatestStepSelects) {
                            R"("AAA":[[1,100,101,99,100.5],[2,105,106,99,100],[3,99,107,98,106]],)"
                            R"("BBB":[[1,100,101,99,100.5],[2,100,106,99,105],[3,106,107,98,99]],)"
                            R"("CCC":[[1,105,106,99,100],[2,99,107,98,106],[3,106,108,105,107]]}})";
-  // The Heikin-Ashi close of AAA's last bar is (99 + 107 + 98 + 106) / 4.
-  EXPECT_EQ(s->command(scan),
-            R"({"matches":[{"symbol":"AAA","matched":true,"values":{"Engulfing()":1,)"
-            R"("HeikinAshi().close":102.5},"score":102.5}],"scanned":3})");
+  EXPECT_EQ(s->command(scan), std::string(kAaaMatch) + R"(],"scanned":3})");
 }
 
 // The live universe gives the same answer, one bar at a time.
@@ -48,8 +52,7 @@ TEST(CandlestickScan, LiveFeedAgreesWithTheBatchScan) {
     ASSERT_EQ(s->command(std::string(R"({"cmd":"feed","symbol":"AAA","candle":)") + bar + "}"),
               R"({"ok":true})");
   EXPECT_EQ(s->command(R"({"cmd":"evaluate"})"),
-            R"({"matches":[{"symbol":"AAA","matched":true,"values":{"Engulfing()":1,)"
-            R"("HeikinAshi().close":102.5},"score":102.5}],"scanned":1,"missing":["BBB","CCC"]})");
+            std::string(kAaaMatch) + R"(],"scanned":1,"missing":["BBB","CCC"]})");
 }
 
 TEST(CandlestickScan, BadPeriodIsAnErrorReply) {
@@ -57,11 +60,11 @@ TEST(CandlestickScan, BadPeriodIsAnErrorReply) {
                  R"("name":"SmoothedHeikinAshi","params":[16777217]},"op":"gt",)"
                  R"("right":{"kind":"const","value":0}}})");
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->command(R"({"cmd":"scan","data":{"AAA":[[1,100,101,99,100.5]]}})"),
-            R"({"error":"unknown indicator: SmoothedHeikinAshi: invalid parameters for indicator )"
-            R"(SmoothedHeikinAshi: invalid period: period exceeds the maximum supported window )"
-            R"(length (see MAX_PERIOD)","ok":false
-})");
+  const std::string reply =
+      R"x({"error":"unknown indicator: SmoothedHeikinAshi: invalid parameters for indicator )x"
+      R"x(SmoothedHeikinAshi: invalid period: period exceeds the maximum supported window )x"
+      R"x(length (see MAX_PERIOD)","ok":false})x";
+  EXPECT_EQ(s->command(R"({"cmd":"scan","data":{"AAA":[[1,100,101,99,100.5]]}})"), reply);
 }
 
 }  // namespace
