@@ -1,0 +1,26 @@
+// A bar shorter than the mean range of the 5 bars before it with a body of at
+// least half its range: +1 when it closes above its open, else -1 (a bar
+// without range and body counts, and gives -1).
+#pragma once
+
+#include "indicators/candlesticks/pattern_bases.h"
+#include "result.h"
+
+namespace tolvex {
+
+class ShortLine final : public RangeLookbackPattern<ShortLine> {
+ public:
+  static Result<ShortLine, IndicatorError> create() { return ShortLine(); }
+
+  static double rule(const candles::Bar& bar, double avg) {
+    using namespace candles;
+    const double r = bar.range();
+    if (!(r < avg && bar.body() >= 0.5 * r)) return kAbsent;
+    return bar.c - bar.o > 0 ? kBullish : kBearish;
+  }
+
+ private:
+  ShortLine() = default;
+};
+
+}  // namespace tolvex
