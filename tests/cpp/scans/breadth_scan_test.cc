@@ -40,7 +40,10 @@ std::string list(std::initializer_list<std::string> items) {
 std::string spec(const std::string& universe, std::initializer_list<std::string> exprs,
                  const std::string& extra = "") {
   std::string conditions = "[";
-  for (const std::string& e : exprs) conditions += (conditions.size() > 1 ? "," : "") + defined(e);
+  for (const std::string& e : exprs) {
+    if (conditions.size() > 1) conditions += ',';
+    conditions += defined(e);
+  }
   return R"({"universe":)" + universe + extra + R"(,"condition":{"type":"all","conditions":)" +
          conditions + "]}}";
 }
@@ -48,7 +51,10 @@ std::string spec(const std::string& universe, std::initializer_list<std::string>
 // A flat bar at `close` with volume 10.
 std::string candle(int t, int close) {
   const std::string c = std::to_string(close);
-  return "[" + std::to_string(t) + "," + c + "," + c + "," + c + "," + c + ",10]";
+  std::string out = "[";
+  out += std::to_string(t);
+  for (int k = 0; k < 4; ++k) out += "," + c;
+  return out + ",10]";
 }
 
 std::string scan(const std::string& data) {
