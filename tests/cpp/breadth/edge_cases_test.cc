@@ -56,15 +56,19 @@ TEST(BreadthEdges, MemberlessSnapshotIsSkipped) {
 }
 
 // Member volumes are finite, their sum need not be: TRIN gives nothing
-// rather than the 0 or NaN an infinite volume would make, and keeps going.
+// rather than the 0 or NaN an infinite volume would make, nor the infinity
+// a tiny volume ratio makes of finite sums, and keeps going.
 TEST(BreadthEdges, TrinRefusesOverflowingVolume) {
   IndicatorBox ev = build("Trin");
   ASSERT_TRUE(ev);
   const CrossSection up = section({{1, 1e308}, {2, 1e308}, {-1, 5}});
   const CrossSection down = section({{1, 5}, {-1, 1e308}, {-2, 1e308}});
   const CrossSection both = section({{1, 1e308}, {2, 1e308}, {-1, 1e308}, {-2, 1e308}});
+  // (2 / 1) / (1 / 1e308) overflows although every sum is finite.
+  const CrossSection quotient = section({{1, 0.5}, {2, 0}, {-1, 1e308}});
   const CrossSection fine = section({{1, 1e308}, {-1, 1e308}});
-  expect_values(run(*ev, {&up, &down, &both, &fine}), {kNone, kNone, kNone, 1.0}, Match{});
+  expect_values(run(*ev, {&up, &down, &both, &quotient, &fine}), {kNone, kNone, kNone, kNone, 1.0},
+                Match{});
 }
 
 }  // namespace

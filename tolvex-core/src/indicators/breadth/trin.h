@@ -17,13 +17,18 @@ class Trin final : public SectionDriven<Trin> {
 
   // Member volumes are finite, but their sum can still overflow. An infinite
   // volume would make the index 0 or NaN, a number the snapshot does not
-  // support, so such a step is refused like any unusable input.
+  // support, so such a step is refused like any unusable input. Finite sums
+  // can still push the quotient past the largest double (a huge declining
+  // volume against a thin advancing one makes the volume ratio tiny); that
+  // infinity is no reading either, and is refused the same way.
   std::optional<double> push(const SectionCounts& c) const {
     const double av = c.advancing_volume;
     const double dv = c.declining_volume;
     if (!std::isfinite(av) || !std::isfinite(dv)) return std::nullopt;
     const double issues = as_number(c.advancers) / at_least_one(as_number(c.decliners));
-    return issues / (at_least_one(av) / at_least_one(dv));
+    const double trin = issues / (at_least_one(av) / at_least_one(dv));
+    if (!std::isfinite(trin)) return std::nullopt;
+    return trin;
   }
   std::size_t warmup() const override { return 1; }
 
