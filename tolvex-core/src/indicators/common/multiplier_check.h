@@ -1,0 +1,16 @@
+// The rule on band and stop multipliers: finite and strictly positive.
+#pragma once
+
+#include <cmath>
+
+#include "errors.h"
+#include "result.h"
+
+namespace tolvex {
+
+inline Status<IndicatorError> check_positive_multiplier(double m) {
+  if (!(std::isfinite(m) && m > 0)) return err(IndicatorError::non_positive_multiplier());
+  return Unit{};
+}
+
+}  // namespace tolvex
