@@ -1,0 +1,52 @@
+#include "indicators/fibonacci/fib_confluence.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvex {
+namespace {
+
+// y lies in the cluster of x: within 3 % of the larger magnitude. The
+// smallest normal double as a floor keeps levels at exactly zero together
+// instead of comparing with a zero bound.
+bool clusters(double x, double y) {
+  constexpr double kTiny = 2.2250738585072014e-308;
+  return std::fabs(y - x) <= 0.03 * std::max({std::fabs(y), std::fabs(x), kTiny});
+}
+
+}  // namespace
+
+Confluence best_confluence(const double* levels, std::size_t count) {
+  std::size_t best = 0;
+  std::size_t best_size = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t size = 0;
+    for (std::size_t j = 0; j < count; ++j)
+      if (clusters(levels[i], levels[j])) ++size;
+    if (size >= best_size) {
+      best_size = size;
+      best = i;
+    }
+  }
+  // Summed in list order from -0.0, which adds nothing to the first level.
+  double sum = -0.0;
+  for (std::size_t j = 0; j < count; ++j)
+    if (clusters(levels[best], levels[j])) sum += levels[j];
+  return Confluence{sum / static_cast<double>(best_size), best_size};
+}
+
+std::optional<double> FibConfluence::push(const Candle& bar) {
+  swings_.push(bar.high, bar.low);
+  const std::size_t n = swings_.size();
+  if (n < 3) return std::nullopt;
+  std::size_t count = 0;
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    const double from = swings_[k].price;
+    const double to = swings_[k + 1].price;
+    for (double r : {0.382, 0.5, 0.618}) levels_[count++] = to + (from - to) * r;
+  }
+  const Confluence c = best_confluence(levels_.data(), count);
+  return publish({{"price", c.price}, {"strength", static_cast<double>(c.strength)}});
+}
+
+}  // namespace tolvex
