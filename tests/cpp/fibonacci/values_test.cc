@@ -3,11 +3,12 @@
 // worked by hand, the time-zone walk, and construction from any list.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,7 @@ TEST(FibonacciFirstValues, ComeWithTheNeededSwingPoints) {
                {"FibConfluence", 5}};
   for (const auto& c : cases) {
     const std::vector<Step> got = run(c.type, flat(kSwingCloses));
-    Values values;
+    test_support::Values values;
     for (const Step& s : got) values.push_back(s.value);
     EXPECT_EQ(test_support::first_value(values), c.first) << c.type;
   }
