@@ -200,6 +200,9 @@ enum RowFlag : uint8_t {
   // step without it, but a scan need not supply it: the feed check never
   // refuses the type.
   kOptionalFeed = 1 << 1,
+  // An output counts bars (to or since an event), so it keeps stepping by
+  // whole bars on a flat series instead of settling.
+  kCountsBars = 1 << 2,
 };
 
 // One registry row: everything about a type apart from its arithmetic.

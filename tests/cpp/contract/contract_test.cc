@@ -264,6 +264,8 @@ TEST_P(Contract, FlatSeriesSettles) {
         seen.back().fields.empty() ? std::string("value") : std::string(seen.back().fields[k].name);
     const Settling s = settling(v);
     EXPECT_FALSE(s.nan) << name << " gives NaN on a flat series";
+    // A count of bars steps by whole bars however flat the prices are.
+    if (row().flags & kCountsBars) continue;
     EXPECT_LE(s.swings, 2) << name << " swings on rounding residue";
     EXPECT_LE(s.largest_step, 1e-3) << name << " jumps on a flat series";
   }

@@ -16,6 +16,8 @@ namespace {
 // Every type here draws from swing points confirmed by a 5 % reversal, so a
 // value first comes only once the series has swung that far as often as the
 // type needs points: the warm-up is the earliest bar that could be.
+// FibTimeZones counts bars to the next Fibonacci number, which keeps
+// stepping on a flat series.
 // clang-format off
 constexpr IndicatorRow kRows[] = {
     {.name = "AutoFib", .factory = factory<&AutoFib::create>,
@@ -55,7 +57,7 @@ constexpr IndicatorRow kRows[] = {
     {.name = "FibTimeZones", .factory = factory<&FibTimeZones::create>,
      .outputs = "on_zone bars_to_next", .reads = Input::Bar,
      .summary = "Whether the bars since the newest swing point fall on a Fibonacci number.",
-     .flags = kNominalWarmup},
+     .flags = kNominalWarmup | kCountsBars},
     {.name = "GoldenPocket", .factory = factory<&GoldenPocket::create>,
      .outputs = "low mid high", .reads = Input::Bar,
      .summary = "Zone between the 61.8 % and 65 % retracements of the last swing.",
