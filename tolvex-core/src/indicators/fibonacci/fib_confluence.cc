@@ -36,17 +36,21 @@ Confluence best_confluence(const double* levels, std::size_t count) {
 }
 
 std::optional<double> FibConfluence::push(const Candle& bar) {
-  swings_.push(bar.high, bar.low);
+  const bool appended = swings_.push(bar.high, bar.low);
   const std::size_t n = swings_.size();
   if (n < 3) return std::nullopt;
-  std::size_t count = 0;
-  for (std::size_t k = 0; k + 1 < n; ++k) {
-    const double from = swings_[k].price;
-    const double to = swings_[k + 1].price;
-    for (double r : {0.382, 0.5, 0.618}) levels_[count++] = to + (from - to) * r;
+  // The levels depend on the swing points alone, so the cluster search
+  // (every level against every other) runs only when a point is added.
+  if (appended) {
+    std::size_t count = 0;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+      const double from = swings_[k].price;
+      const double to = swings_[k + 1].price;
+      for (double r : {0.382, 0.5, 0.618}) levels_[count++] = to + (from - to) * r;
+    }
+    best_ = best_confluence(levels_.data(), count);
   }
-  const Confluence c = best_confluence(levels_.data(), count);
-  return publish({{"price", c.price}, {"strength", static_cast<double>(c.strength)}});
+  return publish({{"price", best_.price}, {"strength", static_cast<double>(best_.strength)}});
 }
 
 }  // namespace tolvex

@@ -35,9 +35,11 @@ class FibConfluence final : public BarDriven<FibConfluence, MultiOutputEvaluator
   static constexpr std::size_t kPoints = 6;
   FibConfluence() = default;
   SwingTracker swings_{kSwingReversal, kPoints};
-  // Three levels per leg, rebuilt on every bar; kept here so that a step
-  // never allocates.
+  // Three levels per leg, rebuilt when a swing point is added; kept here so
+  // that a step never allocates.
   std::array<double, 3 * (kPoints - 1)> levels_{};
+  // The best cluster of the current levels.
+  Confluence best_;
 };
 
 }  // namespace tolvex
