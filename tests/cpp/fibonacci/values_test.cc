@@ -3,6 +3,7 @@
 // worked by hand, the time-zone walk, and construction from any list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -159,6 +160,24 @@ TEST(AutoFib, LaterOfTwoEqualLegsWins) {
   EXPECT_EQ(got[5].fields.find("level_0"), 150);
   EXPECT_EQ(got[5].fields.find("level_500"), 135);
   EXPECT_EQ(got[5].fields.find("level_1000"), 120);
+}
+
+TEST(FibConfluence, MeanOfLevelsNearTheLargestDoubleStaysFinite) {
+  // The hand-worked series scaled by 2^1016: the four levels of the best
+  // cluster add up past the largest double, but their mean is still the
+  // scaled mean, bit for bit, since every step scales exactly.
+  const double scale = std::ldexp(1.0, 1016);
+  std::vector<double> huge;
+  for (double c : kSwingCloses) huge.push_back(c * scale);
+  const std::vector<Step> plain = run("FibConfluence", flat(kSwingCloses));
+  const std::vector<Step> scaled = run("FibConfluence", flat(huge));
+  ASSERT_EQ(scaled.size(), plain.size());
+  for (std::size_t i = 5; i < plain.size(); ++i) {
+    ASSERT_TRUE(scaled[i].value) << "bar " << i;
+    EXPECT_EQ(*scaled[i].fields.find("price"), *plain[i].fields.find("price") * scale)
+        << "bar " << i;
+    EXPECT_EQ(scaled[i].fields.find("strength"), plain[i].fields.find("strength")) << "bar " << i;
+  }
 }
 
 TEST(FibTimeZones, CountsBarsFromTheNewestPointsBar) {

@@ -14,6 +14,15 @@ bool clusters(double x, double y) {
   return std::fabs(y - x) <= 0.03 * std::max({std::fabs(y), std::fabs(x), kTiny});
 }
 
+// The levels of the cluster of x, each scaled by `scale`, summed in list
+// order from -0.0, which adds nothing to the first level.
+double cluster_sum(const double* levels, std::size_t count, double x, double scale) {
+  double sum = -0.0;
+  for (std::size_t j = 0; j < count; ++j)
+    if (clusters(x, levels[j])) sum += levels[j] * scale;
+  return sum;
+}
+
 }  // namespace
 
 Confluence best_confluence(const double* levels, std::size_t count) {
@@ -28,11 +37,16 @@ Confluence best_confluence(const double* levels, std::size_t count) {
       best = i;
     }
   }
-  // Summed in list order from -0.0, which adds nothing to the first level.
-  double sum = -0.0;
-  for (std::size_t j = 0; j < count; ++j)
-    if (clusters(levels[best], levels[j])) sum += levels[j];
-  return Confluence{sum / static_cast<double>(best_size), best_size};
+  const double size = static_cast<double>(best_size);
+  const double sum = cluster_sum(levels, count, levels[best], 1.0);
+  if (!std::isinf(sum)) return Confluence{sum / size, best_size};
+  // Finite levels near the largest double can add up beyond it although
+  // their mean cannot. Every level of a cluster lies within 3 % of the one
+  // that gathered it, so all of them are that large, scaling them by a power
+  // of two is exact, and the mean comes out as an unbounded sum would give.
+  constexpr double kScale = 16;
+  return Confluence{cluster_sum(levels, count, levels[best], 1 / kScale) / size * kScale,
+                    best_size};
 }
 
 std::optional<double> FibConfluence::push(const Candle& bar) {
