@@ -200,9 +200,10 @@ enum RowFlag : uint8_t {
   // step without it, but a scan need not supply it: the feed check never
   // refuses the type.
   kOptionalFeed = 1 << 1,
-  // On a flat series the output keeps stepping between price levels by
-  // design rather than settling (a level is born at the flat price and the
-  // next bar takes it away), so the flat-series check does not apply.
+  // On a flat series an output keeps stepping by design instead of settling:
+  // a level born at the flat price that the next bar takes away, a count of
+  // bars to or since an event. The flat-series check then asks only that
+  // the values stay free of NaN.
   kStepsOnFlat = 1 << 2,
 };
 

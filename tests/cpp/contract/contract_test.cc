@@ -243,7 +243,6 @@ Settling settling(const std::vector<double>& v) {
 
 TEST_P(Contract, FlatSeriesSettles) {
   if (has_side_feed(row())) GTEST_SKIP() << "side feeds keep moving";
-  if (row().flags & kStepsOnFlat) GTEST_SKIP() << "steps between levels by design";
   IndicatorBox ev = build();
   ASSERT_TRUE(ev);
   const std::size_t moving = length(*ev);
@@ -270,6 +269,9 @@ TEST_P(Contract, FlatSeriesSettles) {
         seen.back().fields.empty() ? std::string("value") : std::string(seen.back().fields[k].name);
     const Settling s = settling(v);
     EXPECT_FALSE(s.nan) << name << " gives NaN on a flat series";
+    // Levels that come and go, or counts of bars, step however flat the
+    // prices are.
+    if (row().flags & kStepsOnFlat) continue;
     EXPECT_LE(s.swings, 2) << name << " swings on rounding residue";
     EXPECT_LE(s.largest_step, 1e-3) << name << " jumps on a flat series";
   }

@@ -12,6 +12,10 @@
 
 namespace tolvex {
 
+// The reversal every swing-level and chart-pattern study uses: a swing
+// point is confirmed once price retraces 5 % of the leg's extreme.
+inline constexpr double kSwingReversal = 0.05;
+
 struct SwingPoint {
   double price = 0;
   // +1 for a swing high, -1 for a swing low.
