@@ -54,10 +54,8 @@ const std::vector<double> kTopping = {99, 100, 90, 102, 96};
 // B rises steadily: no pivot is ever confirmed and the closes never turn.
 const std::vector<double> kRising = {10, 11, 12, 13, 14};
 
-const std::string kMatchA = R"({"symbol":"A","matched":true,"values":{"DoubleTopBottom()" : -1.0,
-                  "DumplingTop(5)" : -1.0
-}
-})";
+const std::string kMatchA =
+    R"j({"symbol":"A","matched":true,"values":{"DoubleTopBottom()":-1.0,"DumplingTop(5)":-1.0}})j";
 
 // Five steps of every side series, each record valid.
 std::string side_series() {
@@ -96,9 +94,9 @@ TEST(PatternsScan, LiveStepsGiveTheSameAnswer) {
                              (i % 2 == 0 ? feeds : std::string()) + "}";
     EXPECT_EQ(s->command(step), R"({"ok":true})") << i;
     if (i == 2) {
-      // A broken bar (high under low) far below: the patterns skip it, so
-      // it neither confirms the high 100 again nor enters the closes.
-      EXPECT_EQ(s->command(R"({"cmd":"feed","symbol":"A","candle":[9,50,40,60,50,100]})"),
+      // A broken bar (high 120 under low 130): taken, its high would confirm
+      // the low 90 and let 102 confirm a high of 120, spoiling the top.
+      EXPECT_EQ(s->command(R"({"cmd":"feed","symbol":"A","candle":[9,125,120,130,125,100]})"),
                 R"({"ok":true})");
     }
   }
