@@ -87,6 +87,16 @@ TEST(SwingShell, ReversalThresholdIsTheDoubleProduct) {
   expect_values(under, {kNone, kNone, kNone, 0.0, 0.0}, {});
 }
 
+TEST(SwingShell, ZeroPricesConfirmAPivotOnEveryBar) {
+  // At 0 both bounds are 0 and reached by the next bar, so each bar from
+  // the second on confirms a pivot at the same price: the kinds must come
+  // from the tracker, not from comparing prices. Three level zeros make a
+  // double top or bottom by the last pivot's kind; a pole of 0 is no flag.
+  const std::vector<double> zeros(6, 0.0);
+  expect_values(run_flat("DoubleTopBottom", zeros), {kNone, kNone, kNone, -1.0, 1.0, -1.0}, {});
+  expect_values(run_flat("FlagPennant", zeros), {kNone, kNone, kNone, 0.0, 0.0, 0.0}, {});
+}
+
 TEST(SwingShell, NewExtremeWithADeepLowOnlyExtendsTheLeg) {
   // After 100 (high) and 90 (low) the leg up to 110: a bar with high 112
   // and low 80 (far under 110 * 0.95) only extends it. The next low of 106
