@@ -19,12 +19,19 @@ namespace {
 
 constexpr std::uint64_t kOneBarBudget = 64 * 1024;
 
+// How far a DeMark setup, countdown or run may count: a cap on a counter,
+// with no limit of its own.
+bool is_demark_count(const IndicatorRow& row, std::string_view param) {
+  return row.name.starts_with("Td") &&
+         (param == "setup_length" || param == "countdown_length" || param == "run_length");
+}
+
 // Positive integers that are not window lengths and hold no storage: the
-// smoothing lengths of Kama and Vidya, and an annualisation base (a year
-// of one-second bars is above MAX_PERIOD).
+// smoothing lengths of Kama and Vidya, an annualisation base (a year of
+// one-second bars is above MAX_PERIOD), and the caps of the DeMark counts.
 bool holds_no_window(const IndicatorRow& row, std::string_view param) {
   return param == "bars_per_year" || (row.name == "Kama" && param == "slow") ||
-         (row.name == "Vidya" && param == "smoothing");
+         (row.name == "Vidya" && param == "smoothing") || is_demark_count(row, param);
 }
 
 // Parameter lists that put length k at `value`: the typical list first,

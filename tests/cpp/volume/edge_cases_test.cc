@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "indicators/common/section_counts.h"
-#include "indicators/volume/flow_window.h"
+#include "indicators/common/flow_window.h"
 #include "series.h"
 
 namespace tolvex::testing {

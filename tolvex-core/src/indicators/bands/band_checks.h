@@ -5,16 +5,11 @@
 #include <cstddef>
 
 #include "errors.h"
+#include "indicators/common/multiplier_check.h"
 #include "result.h"
 #include "window.h"
 
 namespace tolvex {
-
-// A band or stop multiplier must be finite and strictly positive.
-inline Status<IndicatorError> check_multiplier(double m) {
-  if (!(std::isfinite(m) && m > 0)) return err(IndicatorError::non_positive_multiplier());
-  return Unit{};
-}
 
 // The window length first, then the multiplier.
 inline Status<IndicatorError> check_period_multiplier(std::size_t n, double m) {

@@ -8,7 +8,7 @@
 
 namespace tolvex {
 
-inline Status<IndicatorError> check_positive_multiplier(double m) {
+inline Status<IndicatorError> check_multiplier(double m) {
   if (!(std::isfinite(m) && m > 0)) return err(IndicatorError::non_positive_multiplier());
   return Unit{};
 }

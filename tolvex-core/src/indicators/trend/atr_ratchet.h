@@ -19,8 +19,8 @@ namespace tolvex {
 class AtrRatchet final : public BarDriven<AtrRatchet, MultiOutputEvaluator> {
  public:
   static Result<AtrRatchet, IndicatorError> create(std::size_t n, double k0, double k) {
-    TOLVEX_TRY(check_positive_multiplier(k0));
-    TOLVEX_TRY(check_positive_multiplier(k));
+    TOLVEX_TRY(check_multiplier(k0));
+    TOLVEX_TRY(check_multiplier(k));
     TOLVEX_TRY(check_period(n));
     return AtrRatchet(n, k0, k);
   }

@@ -19,7 +19,7 @@ namespace tolvex {
 class ChandeKrollStop final : public BarDriven<ChandeKrollStop, MultiOutputEvaluator> {
  public:
   static Result<ChandeKrollStop, IndicatorError> create(std::size_t p, double x, std::size_t q) {
-    TOLVEX_TRY(check_positive_multiplier(x));
+    TOLVEX_TRY(check_multiplier(x));
     TOLVEX_TRY(check_period(q));
     TOLVEX_TRY(check_period(p));
     return ChandeKrollStop(p, x, q);

@@ -19,7 +19,7 @@ class ChandelierExit final : public BarDriven<ChandelierExit, MultiOutputEvaluat
  public:
   static Result<ChandelierExit, IndicatorError> create(std::size_t n, double m) {
     TOLVEX_TRY(check_period(n));
-    TOLVEX_TRY(check_positive_multiplier(m));
+    TOLVEX_TRY(check_multiplier(m));
     return ChandelierExit(n, m);
   }
 

@@ -19,7 +19,7 @@ class StepTrailingStop final : public CloseDriven<StepTrailingStop> {
   // A step of 0 makes every stop 0 * trunc(x / 0), NaN for ever, and a
   // negative step flips the grid to the wrong side of the close.
   static Result<StepTrailingStop, IndicatorError> create(double k) {
-    TOLVEX_TRY(check_positive_multiplier(k));
+    TOLVEX_TRY(check_multiplier(k));
     return StepTrailingStop(k);
   }
 

@@ -19,7 +19,7 @@ namespace tolvex {
 class VoltyStop final : public BarDriven<VoltyStop> {
  public:
   static Result<VoltyStop, IndicatorError> create(std::size_t n, double m) {
-    TOLVEX_TRY(check_positive_multiplier(m));
+    TOLVEX_TRY(check_multiplier(m));
     TOLVEX_TRY(check_period(n));
     return VoltyStop(n, m);
   }

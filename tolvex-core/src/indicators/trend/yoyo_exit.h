@@ -19,7 +19,7 @@ namespace tolvex {
 class YoyoExit final : public BarDriven<YoyoExit> {
  public:
   static Result<YoyoExit, IndicatorError> create(std::size_t n, double m) {
-    TOLVEX_TRY(check_positive_multiplier(m));
+    TOLVEX_TRY(check_multiplier(m));
     TOLVEX_TRY(check_period(n));
     return YoyoExit(n, m);
   }

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "indicator_bases.h"
-#include "indicators/volume/flow_window.h"
+#include "indicators/common/flow_window.h"
 #include "indicators/volume/typical_price.h"
 #include "records.h"
 #include "result.h"

@@ -47,6 +47,8 @@ class FlowWindow {
   bool is_full() const { return window_.is_full(); }
   std::size_t size() const { return window_.size(); }
   std::size_t capacity() const { return n_; }
+  // How many of the values held are not 0.
+  std::size_t nonzero() const { return nonzero_; }
 
  private:
   void resum() {
