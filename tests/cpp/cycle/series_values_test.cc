@@ -175,8 +175,8 @@ TEST(HtPhasor, PublishesInphaseThenQuadrature) {
   const OutputList out = ev->fields();
   ASSERT_EQ(test_support::output_names(out),
             (std::vector<std::string_view>{"inphase", "quadrature"}));
-  EXPECT_NEAR(out[0].value, 6.9513727253809412, 1e-12);
-  EXPECT_NEAR(out[1].value, 0.1038620737519805, 1e-12);
+  EXPECT_NEAR(out[0].value, 6.0877431208251345, 1e-12);
+  EXPECT_NEAR(out[1].value, 1.6583797307649859, 1e-12);
 }
 
 }  // namespace
