@@ -179,5 +179,21 @@ TEST(HtPhasor, PublishesInphaseThenQuadrature) {
   EXPECT_NEAR(out[1].value, 1.6583797307649859, 1e-12);
 }
 
+// The trend state runs from the 22nd close, well before the first value:
+// on a pure 20-bar cycle the mode switches between trend and cycle, as
+// hilbert() in reference_values.py gives for steps 49 .. 119.
+TEST(HtTrendMode, FollowsTheModelThroughCycleAndTrend) {
+  std::vector<double> xs;
+  for (int i = 0; i < 120; ++i) xs.push_back(100 + 5 * std::sin(2 * 3.141592653589793 * i / 20));
+  const std::string want =
+      "10001111111000111111100011111110001111111000111111100011111110001111111";
+  const Values got = run("HtTrendMode", {}, xs);
+  EXPECT_EQ(first_value(got), 49);
+  std::string modes;
+  for (std::size_t i = 49; i < got.size(); ++i)
+    modes += got[i] ? (*got[i] == 1 ? '1' : *got[i] == 0 ? '0' : '?') : '.';
+  EXPECT_EQ(modes, want);
+}
+
 }  // namespace
 }  // namespace tolvex::testing
