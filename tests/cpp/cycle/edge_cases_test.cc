@@ -45,6 +45,17 @@ INSTANTIATE_TEST_SUITE_P(Cycle, FlatSeries,
                            return std::string(info.param.name);
                          });
 
+TEST(EvenBetterSinewave, SettlesToZeroOnceTheCloseStopsMoving) {
+  // After a move the high-pass rings down geometrically; once its swing is
+  // below the resolution of the close the wave is 0, not a sign flip of
+  // residue between -1 and 1.
+  std::vector<double> xs = {100, 103, 99, 104, 98};
+  for (int i = 0; i < 600; ++i) xs.push_back(98);
+  const Values got = run("EvenBetterSinewave", {40, 10}, xs);
+  EXPECT_NE(*got[10], 0.0);
+  for (std::size_t i = 500; i < got.size(); ++i) EXPECT_EQ(*got[i], 0.0) << i;
+}
+
 TEST(CenterOfGravity, WindowSummingToZeroGivesZero) {
   // Windows of (1, -1) sum to 0. Then (-1, 2), newest weighted 1:
   // 1.5 - (2 - 2) / 1 = 1.5; and (2, -1): 1.5 - (-1 + 4) / 1 = -1.5.
