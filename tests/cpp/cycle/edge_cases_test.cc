@@ -45,15 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Cycle, FlatSeries,
                            return std::string(info.param.name);
                          });
 
-TEST(EvenBetterSinewave, SettlesToZeroOnceTheCloseStopsMoving) {
-  // After a move the high-pass rings down geometrically; once its swing is
-  // below the resolution of the close the wave is 0, not a sign flip of
-  // residue between -1 and 1.
+TEST(EvenBetterSinewave, StillCloseKeepsTheWaveOfTheDecayingMove) {
+  // After a move the high-pass rings down geometrically on a still close.
+  // The three-value mean over their root mean square does not depend on
+  // how small the swing has become: the wave settles at the decaying
+  // mode's ratio and is not cut to 0 once the swing is below the close's
+  // resolution (bar 500 is about 1e-14 of the close).
   std::vector<double> xs = {100, 103, 99, 104, 98};
   for (int i = 0; i < 600; ++i) xs.push_back(98);
   const Values got = run("EvenBetterSinewave", {40, 10}, xs);
-  EXPECT_NE(*got[10], 0.0);
-  for (std::size_t i = 500; i < got.size(); ++i) EXPECT_EQ(*got[i], 0.0) << i;
+  for (std::size_t i = 60; i < got.size(); ++i) EXPECT_NEAR(*got[i], -0.9918589107, 1e-8) << i;
 }
 
 TEST(CenterOfGravity, WindowSummingToZeroGivesZero) {

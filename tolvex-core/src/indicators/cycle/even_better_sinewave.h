@@ -36,12 +36,9 @@ class EvenBetterSinewave final : public CloseDriven<EvenBetterSinewave> {
     if (filts_ >= 2) {
       const double wave = (f2_ + (filt + f1_)) / 3;
       const double pwr = (f2_ * f2_ + (filt * filt + f1_ * f1_)) / 3;
-      // A swing below the resolution of the close is what is left of an
-      // old move decaying on a still close, not a wave: normalising it
-      // would swing between -1 and 1 on nothing.
-      const double rms = std::sqrt(pwr);
-      const bool real = pwr > 0 && rms > std::fabs(x) * 2.220446049250313e-16;
-      out = real ? std::clamp(wave / rms, -1.0, 1.0) : 0.0;
+      // However small, a decaying swing on a still close keeps its shape:
+      // the ratio holds steady until the filter underflows to 0.
+      out = pwr > 0 ? std::clamp(wave / std::sqrt(pwr), -1.0, 1.0) : 0.0;
     } else {
       ++filts_;
     }
