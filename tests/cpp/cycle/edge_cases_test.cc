@@ -49,12 +49,24 @@ TEST(EvenBetterSinewave, StillCloseKeepsTheWaveOfTheDecayingMove) {
   // After a move the high-pass rings down geometrically on a still close.
   // The three-value mean over their root mean square does not depend on
   // how small the swing has become: the wave settles at the decaying
-  // mode's ratio and is not cut to 0 once the swing is below the close's
-  // resolution (bar 500 is about 1e-14 of the close).
+  // mode's ratio. Neither is it cut to 0 once the swing is below the
+  // close's resolution (about bar 200), nor does it turn to noise when
+  // the squares of the swing underflow (about bar 2200).
   std::vector<double> xs = {100, 103, 99, 104, 98};
-  for (int i = 0; i < 600; ++i) xs.push_back(98);
+  for (int i = 0; i < 3000; ++i) xs.push_back(98);
   const Values got = run("EvenBetterSinewave", {40, 10}, xs);
-  for (std::size_t i = 60; i < got.size(); ++i) EXPECT_NEAR(*got[i], -0.9918589107, 1e-8) << i;
+  for (std::size_t i = 60; i < got.size(); ++i) ASSERT_NEAR(*got[i], -0.9918589107, 1e-8) << i;
+}
+
+TEST(EvenBetterSinewave, HugeClosesKeepTheRatio) {
+  // Swings near the top of the double range overflow their squares; the
+  // ratio itself stays within [-1, 1] and is not 0 or NaN.
+  const Values got = run("EvenBetterSinewave", {40, 10}, {0, 1e306, -1e306, 1e306, -1e306});
+  for (std::size_t i = 2; i < got.size(); ++i) {
+    ASSERT_TRUE(got[i].has_value()) << i;
+    EXPECT_FALSE(std::isnan(*got[i])) << i;
+    EXPECT_NE(*got[i], 0.0) << i;
+  }
 }
 
 TEST(CenterOfGravity, WindowSummingToZeroGivesZero) {

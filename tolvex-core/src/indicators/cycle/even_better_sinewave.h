@@ -34,10 +34,17 @@ class EvenBetterSinewave final : public CloseDriven<EvenBetterSinewave> {
     const double filt = smoother_.push(hp);
     std::optional<double> out;
     if (filts_ >= 2) {
-      const double wave = (f2_ + (filt + f1_)) / 3;
-      const double pwr = (f2_ * f2_ + (filt * filt + f1_ * f1_)) / 3;
-      // However small, a decaying swing on a still close keeps its shape:
-      // the ratio holds steady until the filter underflows to 0.
+      // The ratio does not depend on the scale of the three values, but
+      // their squares underflow long before they do (on a still close the
+      // swing decays geometrically) and overflow on huge closes. Scaling
+      // by a power of two is exact, so where the squares are representable
+      // this is the plain ratio to the bit, and elsewhere it stays the
+      // ratio instead of rounding noise.
+      const double top = std::max({std::fabs(f2_), std::fabs(filt), std::fabs(f1_)});
+      const int e = top > 0 && std::isfinite(top) ? std::ilogb(top) : 0;
+      const double g0 = std::ldexp(filt, -e), g1 = std::ldexp(f1_, -e), g2 = std::ldexp(f2_, -e);
+      const double wave = (g2 + (g0 + g1)) / 3;
+      const double pwr = (g2 * g2 + (g0 * g0 + g1 * g1)) / 3;
       out = pwr > 0 ? std::clamp(wave / std::sqrt(pwr), -1.0, 1.0) : 0.0;
     } else {
       ++filts_;
