@@ -27,10 +27,13 @@ bool is_demark_count(const IndicatorRow& row, std::string_view param) {
 }
 
 // Positive integers that are not window lengths and hold no storage: the
-// smoothing lengths of Kama and Vidya, an annualisation base (a year of
+// smoothing lengths of Kama and Vidya, the high-pass periods of the
+// roofing filter and the even better sinewave, an annualisation base (a year of
 // one-second bars is above MAX_PERIOD), and the caps of the DeMark counts.
 bool holds_no_window(const IndicatorRow& row, std::string_view param) {
   return param == "bars_per_year" || (row.name == "Kama" && param == "slow") ||
+         ((row.name == "RoofingFilter" || row.name == "EvenBetterSinewave") &&
+          param == "hp_period") ||
          (row.name == "Vidya" && param == "smoothing") || is_demark_count(row, param);
 }
 

@@ -11,16 +11,27 @@ namespace tolvex {
 
 class SuperSmootherStage {
  public:
-  explicit SuperSmootherStage(std::size_t n) {
+  explicit SuperSmootherStage(std::size_t n)
+      : SuperSmootherStage(of_length(static_cast<double>(n))) {}
+
+  // A smoother of real length (half a period, say). For a whole length it
+  // is the same filter, to the bit, as the size_t constructor.
+  static SuperSmootherStage of_length(double length) {
     constexpr double kSqrt2Pi = 4.442882938158366;
-    double s = kSqrt2Pi / static_cast<double>(n);
+    double s = kSqrt2Pi / length;
     double a = std::exp(-s);
-    c2_ = (a + a) * std::cos(s);
-    c3_ = -(a * a);
-    c1_ = (1 - c2_) - c3_;
+    double c2 = (a + a) * std::cos(s);
+    double c3 = -(a * a);
+    return SuperSmootherStage((1 - c2) - c3, c2, c3);
   }
 
-  // Feeds one finite value.
+  // A smoother with published constants, kept as written rather than
+  // recomputed so that values match the references built on them.
+  static SuperSmootherStage with_coefficients(double c1, double c2, double c3) {
+    return SuperSmootherStage(c1, c2, c3);
+  }
+
+  // Feeds one value; any value, finite or not, becomes the history.
   double push(double x) {
     double out = x;
     if (count_ >= 2) {
@@ -35,6 +46,8 @@ class SuperSmootherStage {
   }
 
  private:
+  SuperSmootherStage(double c1, double c2, double c3) : c1_(c1), c2_(c2), c3_(c3) {}
+
   double c1_, c2_, c3_;
   std::size_t count_ = 0;
   double prev_ = 0;
