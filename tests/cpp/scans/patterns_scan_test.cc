@@ -29,8 +29,14 @@ std::unique_ptr<Screener> fresh() {
 
 // A flat bar at `close` in array form.
 std::string bar(int t, double close) {
+  // Appended piece by piece: GCC 12 warns (-Wrestrict) on "literal" +
+  // std::string temporaries.
   const std::string c = std::to_string(close);
-  return "[" + std::to_string(t) + "," + c + "," + c + "," + c + "," + c + ",100]";
+  std::string out = "[";
+  out += std::to_string(t);
+  for (int i = 0; i < 4; ++i) out += "," + c;
+  out += ",100]";
+  return out;
 }
 
 std::string list(const std::vector<std::string>& items) {
