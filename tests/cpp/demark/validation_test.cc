@@ -35,10 +35,7 @@ class Validation : public ::testing::TestWithParam<Rule> {};
 
 TEST_P(Validation, Message) {
   const Rule& r = GetParam();
-  const std::string want = r.reason == "built" ? r.reason
-                                               : "invalid parameters for indicator " +
-                                                     std::string(r.name) + ": " + r.reason;
-  EXPECT_EQ(build_error(r.name, r.params), want);
+  EXPECT_EQ(build_error(r.name, r.params), test_support::rendered_error(r.name, r.reason));
 }
 
 INSTANTIATE_TEST_SUITE_P(

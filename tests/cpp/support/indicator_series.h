@@ -46,6 +46,14 @@ inline std::string build_error(const Family& f, std::string_view name,
   return r.ok() ? std::string(f.built) : to_string(r.error());
 }
 
+// What a validation table expects from build_error: the registry's rendered
+// text for a request to `name` that fails with `reason`, or "built" for one
+// that must succeed.
+inline std::string rendered_error(std::string_view name, const std::string& reason) {
+  if (reason == "built") return reason;
+  return "invalid parameters for indicator " + std::string(name) + ": " + reason;
+}
+
 inline Candle ohlcv(double open, double high, double low, double close, double volume = 1.0,
                     int64_t time = 0) {
   return Candle{time, open, high, low, close, volume};
