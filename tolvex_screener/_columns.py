@@ -6,11 +6,14 @@ or ``array.array`` for plain lists), which the native module copies once
 into its records: no JSON text is built or parsed for them.
 
 The checks are those of the JSON route in ``_data``, with the same
-messages: whenever a column is not plainly numeric, or holds a value the
-JSON route would refuse, the symbol goes through that route's row checks
-(which raise the exact error) and its checked rows become the columns.
-Only clean columns skip them. numpy, pandas and polars are used only for
-data that is already theirs.
+messages. Whenever a column is not plainly numeric, the symbol goes
+through that route's row checks (which raise the exact error) and its
+checked rows become the columns. Plainly numeric columns are checked for
+values that are not finite by the native module, whose message is the
+row checks' own; so that the first fault is still the one the JSON route
+would report, a fault found here first makes the symbols before it be
+checked for such values. numpy, pandas and polars are used only for data
+that is already theirs.
 """
 
 from __future__ import annotations
@@ -33,6 +36,7 @@ from ._data import (
     _lower_keys,
     candle_rows,
     dumps,
+    symbol_input,
 )
 
 __all__ = ["Bars", "ScanEntry", "bars_columns", "rows_columns", "scan_entries"]
@@ -68,25 +72,41 @@ def rows_columns(rows: list[list[Any]]) -> Bars:
 
 
 def _float_column(values: Any) -> Any:
-    """float64 buffer of a column whose every value the JSON route takes
-    as it is, or None to leave the column to the row checks."""
+    """float64 buffer of a column of plain numbers (the native module
+    checks that they are finite), or None to leave the column to the row
+    checks."""
     if _is_array(values):
         import numpy as np
 
         if values.ndim != 1 or values.dtype.kind not in "biuf":
             return None
-        column = np.ascontiguousarray(values, dtype=np.float64)
-        return column if bool(np.isfinite(column).all()) else None
+        return np.ascontiguousarray(values, dtype=np.float64)
     if isinstance(values, (list, tuple)):
         # A bool is a number to array() but not to the JSON route.
         if bool in set(map(type, values)):
             return None
         try:
-            floats = array("d", values)
+            return array("d", values)
         except (TypeError, ValueError, OverflowError):
             return None
-        return floats if all(map(math.isfinite, floats)) else None
     return None
+
+
+def _finite(bars: Bars | None) -> bool:
+    if bars is None:
+        return True
+    for column in bars[1:]:
+        if column is None:
+            continue
+        if isinstance(column, array):
+            if not all(map(math.isfinite, column)):
+                return False
+        else:
+            import numpy as np
+
+            if not bool(np.isfinite(column).all()):
+                return False
+    return True
 
 
 def _time_column(values: Any) -> Any:
@@ -157,7 +177,13 @@ def _structured_bars(values: Any, where: str) -> Bars:
 
 def _matrix_bars(values: Any, where: str) -> Bars:
     # Rows of [time, open, high, low, close(, volume)], as a list of bars.
+    # Its rows are bars: a value that is not finite is reported as such, so
+    # it is left to the row checks.
     if values.ndim == 2 and values.shape[1] in (5, 6) and values.dtype.kind in "biuf":
+        import numpy as np
+
+        if not bool(np.isfinite(values[:, 1:]).all()):
+            return rows_columns(candle_rows(values, where))
         found = _columns_or_none(
             values[:, 0], [values[:, i] for i in range(1, 5)], values[:, 5] if values.shape[1] == 6 else None
         )
@@ -244,12 +270,18 @@ def scan_entries(data: Mapping[str, SymbolData]) -> list[ScanEntry]:
     if not isinstance(data, Mapping):
         raise TypeError(f"data must map symbols to candles, not {type(data).__name__}")
     prepared: list[tuple[str, Bars, Bars | None, dict[str, Any] | None]] = []
-    for symbol, series in data.items():
-        if not isinstance(symbol, str):
-            raise TypeError(f"symbols must be str, not {type(symbol).__name__}: {symbol!r}")
-        prepared.append((symbol, *_series_entry(series, symbol)))
-    return [
-        (symbol, bars, ref, None if side is None else dumps(side))
-        for symbol, bars, ref, side in prepared
-    ]
-
+    try:
+        for symbol, series in data.items():
+            if not isinstance(symbol, str):
+                raise TypeError(f"symbols must be str, not {type(symbol).__name__}: {symbol!r}")
+            prepared.append((symbol, *_series_entry(series, symbol)))
+        return [
+            (symbol, bars, ref, None if side is None else dumps(side))
+            for symbol, bars, ref, side in prepared
+        ]
+    except (TypeError, ValueError, OverflowError):
+        # A value fault of an earlier symbol comes first on the JSON route.
+        for symbol, bars, ref, _ in prepared:
+            if not (_finite(bars) and _finite(ref)):
+                symbol_input(data[symbol], symbol)
+        raise

@@ -73,13 +73,22 @@ def _result(response: str) -> ScanResult:
 _T = TypeVar("_T")
 
 
+# The native entry points' text for a bar value that is not finite: the
+# caller's ValueError, worded as the row checks of the JSON route word it.
+# No error text of the screener has this form.
+_ROW_FAULT = re.compile(
+    r"(?s).*(, row \d+| \(row \d+\)): (open|high|low|close|volume) is not finite \((nan|inf|-inf)\)"
+)
+
+
 def _native_call(call: Callable[[], _T]) -> _T:
-    """Runs a native entry point over input this layer has checked: its
-    ValueError is then a command the screener rejected, raised as
-    ScreenerError with the same text."""
+    """Runs a native entry point; a command the screener rejected becomes
+    ScreenerError with the same text, a bad bar value stays ValueError."""
     try:
         return call()
     except ValueError as exc:
+        if _ROW_FAULT.fullmatch(str(exc)):
+            raise
         raise ScreenerError(str(exc)) from None
 
 

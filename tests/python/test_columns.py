@@ -122,6 +122,7 @@ CASES = [
     ("inf-volume", {"A": with_value(A, "volume", 3, -math.inf)}),
     ("nan-outside-universe", {"A": A, "Q": with_value(B, "low", 0, math.nan)}),
     ("first-fault-wins", {"B": with_value(B, "high", 9, math.inf), "A": {**A, "open": A["open"][:5]}}),
+    ("fault-before-side-text", {"A": with_value(A, "open", 5, math.nan), "B": {"candles": B, "trades": [[object()]] * 40}}),
     ("mismatched-lengths", {"A": {**A, "close": A["close"][:-1]}}),
     ("nat-time", {"A": {**A, "time": np.where(np.arange(40) == 4, np.datetime64("NaT"), A["time"].astype("datetime64[ms]"))}}),
     ("fractional-time", {"A": {**A, "time": A["time"] + np.where(np.arange(40) == 6, 0.5, 0)}}),
@@ -285,8 +286,9 @@ def test_a_rejected_step_changes_nothing():
         (["A", "B", 3], first, TypeError, "a symbol must be str"),
     ]
     for symbols, bars, exc, text in bad:
-        with pytest.raises(exc, match=text):
+        with pytest.raises(exc, match=text) as caught:
             live.feed_step(symbols, bars)
+        assert type(caught.value) is exc
         assert live.evaluate().document == before
     # A feed the specification needs but a step cannot carry.
     needs_reference = LiveScreener({**LIVE_SPEC, "rank": {"by": ind("Beta", 3)}})
