@@ -229,21 +229,22 @@ import numpy as np, pandas as pd
 from tolvex_screener import scan
 sys.path.insert(0, {bench!r})
 from columns_bench import walks, ind
+def rss():
+    with open("/proc/self/statm") as f:
+        return int(f.read().split()[1]) * resource.getpagesize()
+start = rss()
 data = walks({symbols}, {bars})
 frames = {{s: pd.DataFrame({{k: v for k, v in c.items() if k != "time"}},
                            index=pd.DatetimeIndex(c["time"].astype("datetime64[ms]")))
           for s, c in data.items()}}
 del data
 size = sum(f.memory_usage(index=True, deep=False).sum() for f in frames.values())
-def rss():
-    with open("/proc/self/statm") as f:
-        return int(f.read().split()[1]) * resource.getpagesize()
 before = rss()
 spec = {{"universe": list(frames), "condition": {{"type": "cmp", "left": {{"kind": "price", "field": "close"}},
         "op": "gt", "right": ind("Sma", 50)}}}}
 scan(spec, frames)
 peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
-print(size, before, peak)
+print(size, start, before, peak)
 """
 
 
@@ -253,13 +254,14 @@ def bench_memory(symbols: int = 2000, bars: int = 2500) -> None:
     here = os.path.dirname(os.path.abspath(__file__))
     code = MEMORY_CODE.format(path=sys.path, bench=here, symbols=symbols, bars=bars)
     out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True)
-    size, before, peak = (int(x) for x in out.stdout.split())
+    size, start, before, peak = (int(x) for x in out.stdout.split())
     mb = 1 << 20
     print(f"memory, scan of {symbols} x {bars} bars from DataFrames:")
-    print(f"  input columns {size / mb:7.0f} MB")
-    print(f"  resident with the input built, before the scan {before / mb:7.0f} MB")
-    print(f"  peak resident {peak / mb:7.0f} MB: {peak / size:.2f}x the input"
-          f" ({(peak - before) / mb:.0f} MB above the input's resident size)")
+    print(f"  input columns                          {size / mb:6.0f} MB")
+    print(f"  resident before the input was built    {start / mb:6.0f} MB (interpreter, numpy, pandas)")
+    print(f"  resident with the input, before scan   {before / mb:6.0f} MB")
+    print(f"  peak resident                          {peak / mb:6.0f} MB: {peak / size:.2f}x the input;"
+          f" {(peak - start) / size:.2f}x above the interpreter's own")
 
 
 def main() -> None:
