@@ -195,9 +195,12 @@ def _matrix_bars(values: Any, where: str) -> Bars:
 def _pandas_bars(frame: Any, where: str) -> Bars:
     import pandas as pd  # type: ignore[import-not-found, import-untyped, unused-ignore]
 
-    columns = _lower_keys(frame.columns)
-    repeated = [k for k in (*_PRICE_KEYS, "volume", *_TIME_COLUMNS) if _count_lower(frame.columns, k) > 1]
-    if repeated or any(k not in columns for k in _PRICE_KEYS):
+    # The names as a plain list: an Index is slow to walk name by name.
+    names = frame.columns.tolist()
+    columns = _lower_keys(names)
+    if len(columns) < len(names) and any(_count_lower(names, k) > 1 for k in (*_PRICE_KEYS, "volume", *_TIME_COLUMNS)):
+        return rows_columns(_dataframe_rows(frame, where))
+    if any(k not in columns for k in _PRICE_KEYS):
         return rows_columns(_dataframe_rows(frame, where))
     time_column = next((columns[c] for c in _TIME_COLUMNS if c in columns), None)
     time: Any

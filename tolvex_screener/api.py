@@ -15,10 +15,11 @@ from __future__ import annotations
 import json
 import math
 import re
+from array import array
 from collections.abc import Callable, Mapping, Sequence
 from typing import Any, TypeVar, Union
 
-from ._columns import bars_columns, rows_columns, scan_entries
+from ._columns import bars_columns, scan_entries
 from ._data import CandleLike, CandlesLike, SymbolData, candle_row, dumps, symbol_input
 from ._errors import ScreenerError
 from ._tolvex_screener import Screener
@@ -179,6 +180,12 @@ class LiveScreener:
 
     def __init__(self, spec: SpecLike) -> None:
         self._screener = _native(spec)
+        # One bar's columns, refilled by every feed: the native call reads
+        # them only while it runs, on this instance's thread.
+        self._bar: tuple[array[int], array[float], array[float], array[float], array[float], array[float]] = (
+            array("q", [0]), array("d", [0.0]), array("d", [0.0]),
+            array("d", [0.0]), array("d", [0.0]), array("d", [0.0]),
+        )
 
     @property
     def raw(self) -> Screener:
@@ -216,7 +223,10 @@ class LiveScreener:
         if row is None:
             row = candle_row(candle)
         feeds_json = None if feeds is None else dumps(feeds)
-        _native_call(lambda: self._screener.feed_columns(symbol, rows_columns([row]), feeds_json))
+        bar = self._bar
+        bar[0][0] = row[0]
+        bar[1][0], bar[2][0], bar[3][0], bar[4][0], bar[5][0] = row[1:]
+        _native_call(lambda: self._screener.feed_columns(symbol, bar, feeds_json))
 
     def feed_batch(
         self, symbol: str, candles: CandlesLike, feeds: StepFeedsLike | None = None

@@ -173,6 +173,19 @@ def test_a_ranked_scan_matches_and_only_rejections_are_screener_errors():
         scan(SPEC, {"A": {"candles": A, "books": []}})
 
 
+def test_polars_frames_read_like_columns():
+    pl = pytest.importorskip("polars")
+
+    def polars(c):
+        return pl.DataFrame({"Date": c["time"].astype("datetime64[ms]"), **{k.upper(): v for k, v in c.items() if k != "time"}})
+
+    assert scan(SPEC, {"A": polars(A), "B": polars(B), "C": polars(C)}).document == scan(SPEC, {"A": A, "B": B, "C": C}).document
+    with pytest.raises(ValueError, match=r"^B, row 4: low is not finite \(inf\)$"):
+        scan(SPEC, {"A": polars(A), "B": polars(with_value(B, "low", 4, math.inf))})
+    with pytest.raises(ValueError, match="needs a 'time' column"):
+        scan(SPEC, {"A": polars(A).drop("Date")})
+
+
 def native_bars(c, volume=True):
     return (c["time"], c["open"], c["high"], c["low"], c["close"], c["volume"] if volume else None)
 
