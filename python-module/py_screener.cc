@@ -14,6 +14,7 @@
 #include "module_state.h"
 #include "screener.h"
 #include "single_argument.h"
+#include "util/worker_pool.h"
 
 namespace tolvex::python {
 namespace {
@@ -244,17 +245,22 @@ bool read_scan_entry(PyObject* item, HeldBuffers& held, ScanEntry& entry) {
 // input faults, found before any document is read), then the side
 // series, then the scan.
 Outcome scan_entries(const Screener& core, const std::vector<ScanEntry>& entries) {
+  // Symbols are copied in parallel, each into its own series; the first
+  // fault in symbol order is reported.
   std::vector<screener::SymbolSeries> series(entries.size());
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    if (auto fault = append_candles(entries[k].candles, series[k].candles))
-      return {Outcome::Kind::kRowFault, std::move(*fault), nullptr};
-    if (entries[k].reference) {
-      std::vector<Candle> reference;
-      if (auto fault = append_candles(*entries[k].reference, reference))
-        return {Outcome::Kind::kRowFault, std::move(*fault), nullptr};
-      series[k].reference = std::move(reference);
-    }
-  }
+  std::vector<std::optional<std::string>> faults =
+      screener::parallel_map<std::optional<std::string>>(
+          entries.size(), [&](std::size_t k) -> std::optional<std::string> {
+            if (auto fault = append_candles(entries[k].candles, series[k].candles)) return fault;
+            if (entries[k].reference) {
+              std::vector<Candle> reference;
+              if (auto fault = append_candles(*entries[k].reference, reference)) return fault;
+              series[k].reference = std::move(reference);
+            }
+            return std::nullopt;
+          });
+  for (std::optional<std::string>& fault : faults)
+    if (fault) return {Outcome::Kind::kRowFault, std::move(*fault), nullptr};
   screener::ScanData data;
   for (std::size_t k = 0; k < entries.size(); ++k) {
     screener::SymbolSeries& s = series[k];
