@@ -39,7 +39,7 @@ from ._data import (
     symbol_input,
 )
 
-__all__ = ["Bars", "ScanEntry", "bars_columns", "rows_columns", "scan_entries"]
+__all__ = ["Bars", "ScanEntry", "bars_columns", "finite_bars", "rows_columns", "scan_entries"]
 
 # (time, open, high, low, close, volume or None): buffers for the native module.
 Bars = tuple[Any, Any, Any, Any, Any, Optional[Any]]
@@ -92,7 +92,8 @@ def _float_column(values: Any) -> Any:
     return None
 
 
-def _finite(bars: Bars | None) -> bool:
+def finite_bars(bars: Bars | None) -> bool:
+    """Whether every price and volume of the columns is finite."""
     if bars is None:
         return True
     for column in bars[1:]:
@@ -285,6 +286,6 @@ def scan_entries(data: Mapping[str, SymbolData]) -> list[ScanEntry]:
     except (TypeError, ValueError, OverflowError):
         # A value fault of an earlier symbol comes first on the JSON route.
         for symbol, bars, ref, _ in prepared:
-            if not (_finite(bars) and _finite(ref)):
+            if not (finite_bars(bars) and finite_bars(ref)):
                 symbol_input(data[symbol], symbol)
         raise

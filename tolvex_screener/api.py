@@ -19,8 +19,8 @@ from array import array
 from collections.abc import Callable, Mapping, Sequence
 from typing import Any, TypeVar, Union
 
-from ._columns import bars_columns, scan_entries
-from ._data import CandleLike, CandlesLike, SymbolData, candle_row, dumps, symbol_input
+from ._columns import bars_columns, finite_bars, scan_entries
+from ._data import CandleLike, CandlesLike, SymbolData, candle_row, candle_rows, dumps, symbol_input
 from ._errors import ScreenerError
 from ._tolvex_screener import Screener
 from ._types import ScanResult
@@ -237,7 +237,13 @@ class LiveScreener:
         """
         _symbol(symbol)
         bars = bars_columns(candles, symbol)
-        feeds_json = None if feeds is None else dumps(feeds)
+        try:
+            feeds_json = None if feeds is None else dumps(feeds)
+        except (TypeError, ValueError):
+            # A bad bar value is reported first, as on the JSON route.
+            if not finite_bars(bars):
+                candle_rows(candles, symbol)
+            raise
         _native_call(lambda: self._screener.feed_columns(symbol, bars, feeds_json))
 
     def feed_step(self, symbols: Sequence[str], bars: CandlesLike) -> None:

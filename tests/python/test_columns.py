@@ -324,6 +324,9 @@ def test_live_feeds_keep_the_json_errors():
         live.feed_batch("A", [bar, bar])
     with pytest.raises(ValueError, match=r"^A, bar 1: close is not finite \(nan\)$"):
         live.feed_batch("A", [bar, [2, 1, 2, 0.5, math.nan]])
+    # A bad value comes before side data that cannot be written as JSON.
+    with pytest.raises(ValueError, match=r"^A, row 1: close is not finite \(nan\)$"):
+        live.feed_batch("A", with_value(walk(2, 1), "close", 1, math.nan), {"trades": [object()]})
     with pytest.raises(ValueError, match=r"^candle: high is not finite \(inf\)$"):
         live.feed("A", [2, 1, math.inf, 0.5, 1])
     assert live.evaluate().scanned == 0
