@@ -149,6 +149,8 @@ if pd is not None:
     CASES += [
         ("pandas-datetime-index", {"A": frame(A), "B": frame(B, index="column"), "C": frame(C)}),
         ("pandas-nan", {"A": frame(with_value(A, "high", 11, math.nan))}),
+        ("pandas-int-volume", {"A": frame({**A, "volume": A["volume"].astype(np.int64) * 2**44 + 1})}),
+        ("pandas-text-column", {"A": frame(A).assign(Note="x")}),
         ("pandas-nat-index", {"A": frame(A).set_axis(pd.DatetimeIndex([None] + list(frame(A).index[1:])))}),
     ]
 
