@@ -151,7 +151,14 @@ PyObject* with_instance(PyObject* self, Call call) {
     PyErr_SetString(PyExc_RuntimeError, "Already borrowed");
     return nullptr;
   }
-  PyObject* result = call(*as_screener(self)->core);
+  PyObject* result = nullptr;
+  try {
+    result = call(*as_screener(self)->core);
+  } catch (...) {
+    // Reading the arguments ran out of memory; nothing may unwind into
+    // the host.
+    raise_current_exception(fault_type_of(self));
+  }
   as_screener(self)->in_use.store(0, std::memory_order_release);
   return result;
 }
