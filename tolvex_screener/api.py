@@ -256,9 +256,8 @@ class LiveScreener:
         the universe, a bad value, a feed the specification needs), none
         does and the live universe stays as it was.
         """
-        names = list(symbols)
-        for name in names:
-            _symbol(name)
+        # The native call refuses a symbol that is not a str.
+        names = symbols if isinstance(symbols, list) else list(symbols)
         try:
             columns = bars_columns(bars, "step")
         except ValueError as exc:
