@@ -23,10 +23,10 @@ def _number(value: Any) -> float:
 
 def _values(values: Mapping[Any, Any]) -> dict[str, float]:
     # A parsed document's values are floats under str keys, but for null:
-    # such a dict is taken as it is.
+    # such a dict is copied as it is, without a look at every value.
     if type(values) is dict and all(type(v) is float for v in values.values()):
         if all(type(k) is str for k in values):
-            return values
+            return dict(values)
     return {str(k): _number(v) for k, v in values.items()}
 
 
