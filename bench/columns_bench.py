@@ -233,11 +233,13 @@ def rss():
     with open("/proc/self/statm") as f:
         return int(f.read().split()[1]) * resource.getpagesize()
 start = rss()
-data = walks({symbols}, {bars})
-frames = {{s: pd.DataFrame({{k: v for k, v in c.items() if k != "time"}},
-                           index=pd.DatetimeIndex(c["time"].astype("datetime64[ms]")))
-          for s, c in data.items()}}
-del data
+# One symbol at a time, so that no freed scratch memory of the input's
+# size is left for the scan to reuse.
+frames = {{}}
+for k in range({symbols}):
+    c = walks(1, {bars}, seed=k)["S0000"]
+    frames[f"S{{k:04d}}"] = pd.DataFrame({{n: v for n, v in c.items() if n != "time"}},
+                                       index=pd.DatetimeIndex(c["time"].astype("datetime64[ms]")))
 size = sum(f.memory_usage(index=True, deep=False).sum() for f in frames.values())
 before = rss()
 spec = {{"universe": list(frames), "condition": {{"type": "cmp", "left": {{"kind": "price", "field": "close"}},

@@ -216,17 +216,21 @@ def _pandas_bars(frame: Any, where: str) -> Bars:
         time = frame.index.to_numpy()
     else:
         return rows_columns(_dataframe_rows(frame, where))
+    import numpy as np
+
     used = [columns[k] for k in (*_PRICE_KEYS, "volume") if k in columns]
+    first = frame[used[0]].to_numpy()
     block = frame.to_numpy() if len(used) == len(names) else None
-    if block is not None and block.dtype.kind in "biuf":
-        # Only bar columns, all numeric: one array for all of them (a view
-        # of the frame's own storage when they share a dtype), far cheaper
-        # than taking the columns one by one.
+    if block is not None and block.dtype.kind in "biuf" and np.shares_memory(block, first):
+        # Only bar columns, held in one block of the frame's storage: one
+        # view for all of them is far cheaper than taking them one by one.
+        # (A frame whose columns are stored apart would give a copy here,
+        # held for the whole scan: those are taken one by one.)
         at = [names.index(name) for name in used]
         prices = [block[:, j] for j in at[:4]]
         volume = block[:, at[4]] if len(at) == 5 else None
     else:
-        prices = [frame[columns[k]].to_numpy() for k in _PRICE_KEYS]
+        prices = [first, *(frame[columns[k]].to_numpy() for k in _PRICE_KEYS[1:])]
         volume = frame[columns["volume"]].to_numpy() if "volume" in columns else None
     found = _columns_or_none(time, prices, volume)
     if found is not None:
