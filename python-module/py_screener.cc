@@ -7,10 +7,14 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "columns.h"
 #include "module_state.h"
 #include "screener.h"
 #include "single_argument.h"
+#include "util/worker_pool.h"
 
 namespace tolvex::python {
 namespace {
@@ -132,6 +136,299 @@ PyObject* screener_command(PyObject* self, PyObject* args, PyObject* kwargs) {
   return result;
 }
 
+// ---- Entry points that take Python data without JSON text --------------
+//
+// They run the engine without the interpreter lock, after everything they
+// need from Python objects has been read (buffers stay exported meanwhile).
+// A command failure raises ValueError with the error reply's text.
+
+// Runs `call(core)` with the in-use flag held and the thread checked.
+template <class Call>
+PyObject* with_instance(PyObject* self, Call call) {
+  if (!check_owner(self)) return nullptr;
+  std::uintptr_t expected = 0;
+  if (!as_screener(self)->in_use.compare_exchange_strong(expected, 1, std::memory_order_acquire)) {
+    PyErr_SetString(PyExc_RuntimeError, "Already borrowed");
+    return nullptr;
+  }
+  PyObject* result = nullptr;
+  try {
+    result = call(*as_screener(self)->core);
+  } catch (...) {
+    // Reading the arguments ran out of memory; nothing may unwind into
+    // the host.
+    raise_current_exception(fault_type_of(self));
+  }
+  as_screener(self)->in_use.store(0, std::memory_order_release);
+  return result;
+}
+
+// What native work left for the caller, made into Python objects once the
+// lock is back.
+struct Outcome {
+  enum class Kind { kDone, kText, kRowFault, kError } kind = Kind::kDone;
+  std::string text;  // the result document, the row fault or the error text
+  std::exception_ptr failure;
+
+  static Outcome from(Status<screener::ScreenerError> status) {
+    if (status) return {};
+    return {Kind::kError, status.error().display(), nullptr};
+  }
+};
+
+// Runs `work` without the interpreter lock; `work` never touches Python.
+template <class Work>
+Outcome without_lock(Work work) {
+  Outcome out;
+  PyThreadState* thread = PyEval_SaveThread();
+  try {
+    out = work();
+  } catch (...) {
+    out.failure = std::current_exception();
+  }
+  PyEval_RestoreThread(thread);
+  return out;
+}
+
+PyObject* outcome_to_python(PyObject* self, Outcome& out) {
+  if (out.failure) {
+    try {
+      std::rethrow_exception(out.failure);
+    } catch (...) {
+      raise_current_exception(fault_type_of(self));
+    }
+    return nullptr;
+  }
+  switch (out.kind) {
+    case Outcome::Kind::kDone:
+      Py_RETURN_NONE;
+    case Outcome::Kind::kText:
+      return text_to_str(out.text);
+    case Outcome::Kind::kRowFault:
+    case Outcome::Kind::kError:
+      raise_text(PyExc_ValueError, out.text);
+      return nullptr;
+  }
+  return nullptr;
+}
+
+// One symbol of scan_columns: (symbol, bars, reference bars or None, side
+// series text or None).
+struct ScanEntry {
+  std::string symbol;
+  SeriesColumns candles;
+  std::optional<SeriesColumns> reference;
+  std::optional<std::string> side;
+};
+
+bool read_scan_entry(PyObject* item, HeldBuffers& held, ScanEntry& entry) {
+  if (!PyTuple_Check(item) || PyTuple_Size(item) != 4) {
+    PyErr_SetString(PyExc_TypeError,
+                    "scan_columns() entries are tuples (symbol, bars, reference bars or None, "
+                    "side series JSON or None)");
+    return false;
+  }
+  PyObject* symbol = PyTuple_GetItem(item, 0);  // borrowed, as are the others
+  PyObject* bars = PyTuple_GetItem(item, 1);
+  PyObject* reference = PyTuple_GetItem(item, 2);
+  PyObject* side = PyTuple_GetItem(item, 3);
+  std::string_view text;
+  if (!read_text(symbol, "scan_columns()", "symbol", &text)) return false;
+  entry.symbol.assign(text);
+  if (!read_series_columns(bars, entry.symbol, held, entry.candles)) return false;
+  if (reference != Py_None) {
+    entry.reference.emplace();
+    if (!read_series_columns(reference, entry.symbol + " reference", held, *entry.reference))
+      return false;
+  }
+  if (side != Py_None) {
+    if (!read_text(side, "scan_columns()", "side", &text)) return false;
+    entry.side.emplace(text);
+  }
+  return true;
+}
+
+// The bars first, every symbol in order (their faults are the caller's
+// input faults, found before any document is read), then the side
+// series, then the scan.
+Outcome scan_entries(const Screener& core, const std::vector<ScanEntry>& entries) {
+  // Symbols are copied in parallel, each into its own series; the first
+  // fault in symbol order is reported.
+  std::vector<screener::SymbolSeries> series(entries.size());
+  std::vector<std::optional<std::string>> faults =
+      screener::parallel_map<std::optional<std::string>>(
+          entries.size(), [&](std::size_t k) -> std::optional<std::string> {
+            if (auto fault = append_candles(entries[k].candles, series[k].candles)) return fault;
+            if (entries[k].reference) {
+              std::vector<Candle> reference;
+              if (auto fault = append_candles(*entries[k].reference, reference)) return fault;
+              series[k].reference = std::move(reference);
+            }
+            return std::nullopt;
+          });
+  for (std::optional<std::string>& fault : faults)
+    if (fault) return {Outcome::Kind::kRowFault, std::move(*fault), nullptr};
+  screener::ScanData data;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    screener::SymbolSeries& s = series[k];
+    if (entries[k].side) {
+      auto side = Screener::read_side_series(*entries[k].side);
+      if (!side) return {Outcome::Kind::kError, side.error().display(), nullptr};
+      if (!s.reference) s.reference = std::move(side->reference);
+      s.derivs = std::move(side->derivs);
+      s.books = std::move(side->books);
+      s.trades = std::move(side->trades);
+      s.sections = std::move(side->sections);
+    }
+    data.insert_or_assign(entries[k].symbol, std::move(s));
+  }
+  auto result = core.scan(data);
+  if (!result) return {Outcome::Kind::kError, result.error().display(), nullptr};
+  return {Outcome::Kind::kText, std::move(result).value(), nullptr};
+}
+
+PyObject* screener_scan_columns(PyObject* self, PyObject* args, PyObject* kwargs) {
+  PyObject* data = single_argument(args, kwargs, "scan_columns", "data");  // borrowed
+  if (data == nullptr) return nullptr;
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    if (!PyList_Check(data) && !PyTuple_Check(data)) {
+      PyErr_SetString(PyExc_TypeError, "scan_columns() data must be a list or tuple of entries");
+      return nullptr;
+    }
+    // Our own references: the caller's list may change while the lock is
+    // released.
+    PyObject* entries_tuple = PySequence_Tuple(data);
+    if (entries_tuple == nullptr) return nullptr;
+    PyObject* result = nullptr;
+    {
+      HeldBuffers held;
+      std::vector<ScanEntry> entries;
+      bool ok = true;
+      try {
+        const Py_ssize_t n = PyTuple_Size(entries_tuple);
+        entries.resize(static_cast<std::size_t>(n));
+        for (Py_ssize_t i = 0; ok && i < n; ++i)
+          ok = read_scan_entry(PyTuple_GetItem(entries_tuple, i), held,
+                               entries[static_cast<std::size_t>(i)]);
+      } catch (...) {
+        raise_current_exception(fault_type_of(self));
+        ok = false;
+      }
+      if (ok) {
+        Outcome out = without_lock([&] { return scan_entries(core, entries); });
+        result = outcome_to_python(self, out);
+      }
+    }
+    Py_DECREF(entries_tuple);
+    return result;
+  });
+}
+
+// Bars are copied and checked with the lock held below this many; above
+// it the lock is released.
+constexpr std::size_t kLockFreeBars = 256;
+
+PyObject* screener_feed_columns(PyObject* self, PyObject* args, PyObject* kwargs) {
+  static const char* kKeywords[] = {"symbol", "bars", "feeds_json", nullptr};
+  PyObject* symbol = nullptr;
+  PyObject* bars = nullptr;
+  PyObject* feeds = Py_None;
+  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "OO|O:feed_columns", const_cast<char**>(kKeywords),
+                                   &symbol, &bars, &feeds))
+    return nullptr;
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    std::string_view symbol_text;
+    if (!read_text(symbol, "feed_columns()", "symbol", &symbol_text)) return nullptr;
+    std::optional<std::string_view> feeds_text;
+    if (feeds != Py_None) {
+      std::string_view t;
+      if (!read_text(feeds, "feed_columns()", "feeds_json", &t)) return nullptr;
+      feeds_text = t;
+    }
+    HeldBuffers held;
+    SeriesColumns columns;
+    if (!read_series_columns(bars, std::string(symbol_text), held, columns)) return nullptr;
+    auto work = [&]() -> Outcome {
+      std::vector<Candle> candles;
+      if (auto fault = append_candles(columns, candles))
+        return {Outcome::Kind::kRowFault, std::move(*fault), nullptr};
+      return Outcome::from(core.feed(symbol_text, candles, feeds_text));
+    };
+    Outcome out;
+    if (columns.length < kLockFreeBars) {
+      try {
+        out = work();
+      } catch (...) {
+        out.failure = std::current_exception();
+      }
+    } else {
+      // The str arguments stay alive: the caller holds them for the call.
+      out = without_lock(work);
+    }
+    return outcome_to_python(self, out);
+  });
+}
+
+PyObject* screener_feed_step(PyObject* self, PyObject* args, PyObject* kwargs) {
+  static const char* kKeywords[] = {"symbols", "bars", nullptr};
+  PyObject* symbols = nullptr;
+  PyObject* bars = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "OO:feed_step", const_cast<char**>(kKeywords),
+                                   &symbols, &bars))
+    return nullptr;
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    std::vector<std::string> names;
+    HeldBuffers held;
+    SeriesColumns columns;
+    try {
+      if (!read_symbols(symbols, names)) return nullptr;
+      if (!read_series_columns(bars, "step", held, columns)) return nullptr;
+    } catch (...) {
+      raise_current_exception(fault_type_of(self));
+      return nullptr;
+    }
+    if (columns.length != names.size()) {
+      PyErr_Format(PyExc_ValueError, "step: %zu symbols but %zu bars", names.size(),
+                   columns.length);
+      return nullptr;
+    }
+    auto work = [&]() -> Outcome {
+      std::vector<Candle> candles;
+      if (auto fault = append_candles(columns, candles)) {
+        // Name the symbol rather than the position.
+        const std::size_t row = candles.size();
+        std::string text = std::move(*fault);
+        const std::string prefix = "step, row " + std::to_string(row);
+        text.replace(0, prefix.size(), names[row] + " (row " + std::to_string(row) + ")");
+        return {Outcome::Kind::kRowFault, std::move(text), nullptr};
+      }
+      return Outcome::from(core.feed_step(names, candles));
+    };
+    Outcome out;
+    if (names.size() < kLockFreeBars) {
+      try {
+        out = work();
+      } catch (...) {
+        out.failure = std::current_exception();
+      }
+    } else {
+      out = without_lock(work);
+    }
+    return outcome_to_python(self, out);
+  });
+}
+
+PyObject* screener_evaluate(PyObject* self, PyObject*) {
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    try {
+      return text_to_str(core.evaluate());
+    } catch (...) {
+      raise_current_exception(fault_type_of(self));
+      return nullptr;
+    }
+  });
+}
+
 PyObject* screener_version(PyObject*, PyObject*) {
   return text_to_str(screener::kVersion);
 }
@@ -207,6 +504,26 @@ PyMethodDef kMethods[] = {
      METH_VARARGS | METH_KEYWORDS,
      "command($self, cmd_json)\n--\n\nApply a command JSON and return the resulting response "
      "JSON."},
+    {"scan_columns",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(screener_scan_columns)),
+     METH_VARARGS | METH_KEYWORDS,
+     "scan_columns($self, data)\n--\n\n"
+     "Run a batch scan of bars given as columns and return the result JSON.\n\n"
+     "`data` is a list of (symbol, bars, reference, side) entries: `bars` a tuple\n"
+     "(time, open, high, low, close, volume or None) of contiguous int64 and float64\n"
+     "buffers, `reference` such a tuple or None, `side` the JSON text of the other\n"
+     "side series or None. Raises ValueError with the error text for a failure."},
+    {"feed_columns",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(screener_feed_columns)),
+     METH_VARARGS | METH_KEYWORDS,
+     "feed_columns($self, symbol, bars, feeds_json=None)\n--\n\n"
+     "Feed bars given as columns as consecutive steps of one symbol."},
+    {"feed_step", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(screener_feed_step)),
+     METH_VARARGS | METH_KEYWORDS,
+     "feed_step($self, symbols, bars)\n--\n\n"
+     "Feed one bar for each symbol; a rejected step changes nothing."},
+    {"evaluate", screener_evaluate, METH_NOARGS,
+     "evaluate($self)\n--\n\nEvaluate the live universe and return the result JSON."},
     {"version", screener_version, METH_NOARGS | METH_STATIC,
      "version()\n--\n\nThe library version."},
     {nullptr, nullptr, 0, nullptr},

@@ -104,10 +104,11 @@ def _price(value: Any, name: str, where: str) -> float:
     return number
 
 
-def _is_array(obj: object) -> bool:
-    # numpy arrays are not registered as sequences; their rows are bars
-    # all the same. Looked up by module name, as for DataFrames.
-    return type(obj).__module__.split(".")[0] == "numpy" and type(obj).__name__ == "ndarray"
+def _is_array(obj: object) -> TypeGuard[Any]:
+    # numpy arrays (and their subclasses, such as record arrays) are not
+    # registered as sequences; their rows are bars all the same. Looked up
+    # by module name, as for DataFrames.
+    return any(c.__name__ == "ndarray" and c.__module__ == "numpy" for c in type(obj).__mro__)
 
 
 def candle_row(candle: CandleLike, where: str = "candle") -> list[Any]:
@@ -216,6 +217,9 @@ def candle_rows(candles: CandlesLike, where: str = "candles") -> list[list[Any]]
     """A symbol's bars as a list of ``[time, open, high, low, close, volume]``."""
     if _is_dataframe(candles):
         return _dataframe_rows(candles, where)
+    if _is_array(candles) and candles.dtype.names is not None:
+        # A structured array: its named fields are the columns.
+        return _column_rows({name: candles[name] for name in candles.dtype.names}, where)
     if isinstance(candles, Mapping):
         if not _is_columns(candles):
             raise TypeError(f"{where}: a mapping of bars needs 'time', 'open', ... columns")

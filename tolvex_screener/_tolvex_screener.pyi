@@ -1,6 +1,12 @@
 """The native module (`tolvex_screener._tolvex_screener`)."""
 
-from typing import Final, final
+from typing import Any, Final, Optional, final
+
+from typing_extensions import Buffer
+
+# (time, open, high, low, close, volume or None): one-dimensional,
+# C-contiguous buffers of int64 (time) and float64 (the rest).
+_Bars = tuple[Buffer, Buffer, Buffer, Buffer, Buffer, Optional[Buffer]]
 
 __all__ = ["__version__", "Screener"]
 
@@ -17,6 +23,22 @@ class Screener:
     def __new__(cls, spec_json: str) -> Screener: ...
     def command(self, cmd_json: str) -> str:
         """Apply a command JSON and return the resulting response JSON."""
+    def scan_columns(
+        self, data: list[tuple[str, _Bars, Optional[_Bars], Optional[str]]] | tuple[Any, ...]
+    ) -> str:
+        """Run a batch scan of bars given as columns and return the result JSON.
+
+        `data` is a list of (symbol, bars, reference, side) entries: `bars` a tuple
+        (time, open, high, low, close, volume or None) of contiguous int64 and float64
+        buffers, `reference` such a tuple or None, `side` the JSON text of the other
+        side series or None. Raises ValueError with the error text for a failure.
+        """
+    def feed_columns(self, symbol: str, bars: _Bars, feeds_json: Optional[str] = None) -> None:
+        """Feed bars given as columns as consecutive steps of one symbol."""
+    def feed_step(self, symbols: list[str] | tuple[str, ...], bars: _Bars) -> None:
+        """Feed one bar for each symbol; a rejected step changes nothing."""
+    def evaluate(self) -> str:
+        """Evaluate the live universe and return the result JSON."""
     @staticmethod
     def version() -> str:
         """The library version."""

@@ -21,6 +21,15 @@ def _number(value: Any) -> float:
     return float(value)
 
 
+def _values(values: Mapping[Any, Any]) -> dict[str, float]:
+    # A parsed document's values are floats under str keys, but for null:
+    # such a dict is copied as it is, without a look at every value.
+    if type(values) is dict and all(type(v) is float for v in values.values()):
+        if all(type(k) is str for k in values):
+            return dict(values)
+    return {str(k): _number(v) for k, v in values.items()}
+
+
 @dataclass(frozen=True)
 class Match:
     """One symbol whose condition holds at its latest step.
@@ -90,7 +99,7 @@ class ScanResult:
         matches = tuple(
             Match(
                 symbol=str(m["symbol"]),
-                values={str(k): _number(v) for k, v in m.get("values", {}).items()},
+                values=_values(m.get("values", {})),
                 score=_number(m["score"]) if "score" in m else None,
             )
             for m in doc["matches"]

@@ -1,19 +1,25 @@
-"""The Pythonic layer over the JSON command interface.
+"""The Pythonic layer over the native screener.
 
 :func:`scan` runs one batch scan; :class:`LiveScreener` keeps a live
-universe fed bar by bar. Both build the same command documents a client
-of :meth:`Screener.command` would write, raise :class:`ScreenerError` for
-an error reply and return a typed :class:`ScanResult`. The native
-:class:`Screener` stays available unchanged, also as
-:attr:`LiveScreener.raw`.
+universe fed bar by bar. Bars reach the engine as columns read in place
+(:meth:`Screener.scan_columns`, :meth:`Screener.feed_columns`,
+:meth:`Screener.feed_step`), with the checks, error texts and results of
+the JSON commands a client of :meth:`Screener.command` would write;
+failures raise :class:`ScreenerError` and results come back as a typed
+:class:`ScanResult`. The native :class:`Screener` stays available
+unchanged, also as :attr:`LiveScreener.raw`.
 """
 
 from __future__ import annotations
 
 import json
-from collections.abc import Mapping
-from typing import Any, Union
+import math
+import re
+from array import array
+from collections.abc import Callable, Mapping, Sequence
+from typing import Any, TypeVar, Union
 
+from ._columns import bars_columns, finite_bars, scan_entries
 from ._data import CandleLike, CandlesLike, SymbolData, candle_row, candle_rows, dumps, symbol_input
 from ._errors import ScreenerError
 from ._tolvex_screener import Screener
@@ -57,6 +63,36 @@ def _reply(response: str) -> Any:
     return doc
 
 
+def _result(response: str) -> ScanResult:
+    """A result document (or error reply) read once."""
+    doc = _reply(response)
+    if not isinstance(doc, dict) or "matches" not in doc:
+        raise ValueError(f"not a scan result document: {response[:200]}")
+    return ScanResult.from_dict(doc, response)
+
+
+_T = TypeVar("_T")
+
+
+# The native entry points' text for a bar value that is not finite: the
+# caller's ValueError, worded as the row checks of the JSON route word it.
+# No error text of the screener has this form.
+_ROW_FAULT = re.compile(
+    r"(?s).*(, row \d+| \(row \d+\)): (open|high|low|close|volume) is not finite \((nan|inf|-inf)\)"
+)
+
+
+def _native_call(call: Callable[[], _T]) -> _T:
+    """Runs a native entry point; a command the screener rejected becomes
+    ScreenerError with the same text, a bad bar value stays ValueError."""
+    try:
+        return call()
+    except ValueError as exc:
+        if _ROW_FAULT.fullmatch(str(exc)):
+            raise
+        raise ScreenerError(str(exc)) from None
+
+
 def _symbol(symbol: Any) -> str:
     # The native reply to a non-string symbol reads as a missing one.
     if not isinstance(symbol, str):
@@ -75,10 +111,41 @@ def _data_document(data: Mapping[str, SymbolData]) -> dict[str, Any]:
     return out
 
 
+def _scan_command(data: Mapping[str, SymbolData]) -> str:
+    """The "scan" command document of ``data``: what :func:`scan` hands
+    over as columns, in JSON text."""
+    return dumps({"cmd": "scan", "data": _data_document(data)})
+
+
 def _run_scan(screener: Screener, data: Mapping[str, SymbolData]) -> ScanResult:
-    response = screener.command(dumps({"cmd": "scan", "data": _data_document(data)}))
-    _reply(response)
-    return ScanResult.from_json(response)
+    entries = scan_entries(data)
+    return _result(_native_call(lambda: screener.scan_columns(entries)))
+
+
+# A bar the JSON route would take as it is: an int time and finite floats.
+def _plain_row(candle: Any) -> list[Any] | None:
+    if type(candle) is dict:
+        try:
+            row = [candle["time"], candle["open"], candle["high"], candle["low"], candle["close"]]
+        except KeyError:
+            return None
+        row.append(candle.get("volume", 0.0))
+    elif type(candle) in (list, tuple) and len(candle) in (5, 6):
+        row = list(candle)
+        if len(row) == 5:
+            row.append(0.0)
+    else:
+        return None
+    if type(row[0]) is not int or not -(2**63) <= row[0] < 2**63:
+        return None
+    for value in row[1:]:
+        if type(value) is not float or not math.isfinite(value):
+            if type(value) is not int:
+                return None
+    return row
+
+
+_STEP_ROW = re.compile(r"step, (?:row|bar) (\d+): ")
 
 
 def scan(spec: SpecLike, data: Mapping[str, SymbolData]) -> ScanResult:
@@ -113,6 +180,12 @@ class LiveScreener:
 
     def __init__(self, spec: SpecLike) -> None:
         self._screener = _native(spec)
+        # One bar's columns, refilled by every feed: the native call reads
+        # them only while it runs, on this instance's thread.
+        self._bar: tuple[array[int], array[float], array[float], array[float], array[float], array[float]] = (
+            array("q", [0]), array("d", [0.0]), array("d", [0.0]),
+            array("d", [0.0]), array("d", [0.0]), array("d", [0.0]),
+        )
 
     @property
     def raw(self) -> Screener:
@@ -132,13 +205,11 @@ class LiveScreener:
         On failure the previous specification and universe stay.
         """
         text = spec_json(spec)
-        if isinstance(spec, str):
+        response = self._screener.command('{"cmd":"set_spec","spec":' + text + "}")
+        if isinstance(spec, str) and response.startswith('{"error":"parse: '):
             # Read the text the way the constructor does, so that a fault
             # is reported with its line and column in the caller's text.
             _native(spec)
-            response = self._screener.command('{"cmd":"set_spec","spec":' + spec + "}")
-        else:
-            response = self._screener.command('{"cmd":"set_spec","spec":' + text + "}")
         _reply(response)
 
     def reset(self) -> None:
@@ -147,10 +218,15 @@ class LiveScreener:
 
     def feed(self, symbol: str, candle: CandleLike, feeds: StepFeedsLike | None = None) -> None:
         """Advances ``symbol`` by one bar, with the step's side data."""
-        doc: dict[str, Any] = {"cmd": "feed", "symbol": _symbol(symbol), "candle": candle_row(candle)}
-        if feeds is not None:
-            doc["feeds"] = feeds
-        self._command(doc)
+        _symbol(symbol)
+        row = _plain_row(candle)
+        if row is None:
+            row = candle_row(candle)
+        feeds_json = None if feeds is None else dumps(feeds)
+        bar = self._bar
+        bar[0][0] = row[0]
+        bar[1][0], bar[2][0], bar[3][0], bar[4][0], bar[5][0] = row[1:]
+        _native_call(lambda: self._screener.feed_columns(symbol, bar, feeds_json))
 
     def feed_batch(
         self, symbol: str, candles: CandlesLike, feeds: StepFeedsLike | None = None
@@ -159,20 +235,46 @@ class LiveScreener:
 
         A failing bar raises; the bars before it stay applied.
         """
-        doc: dict[str, Any] = {
-            "cmd": "feed_batch",
-            "symbol": _symbol(symbol),
-            "candles": candle_rows(candles, symbol),
-        }
-        if feeds is not None:
-            doc["feeds"] = feeds
-        self._command(doc)
+        _symbol(symbol)
+        bars = bars_columns(candles, symbol)
+        try:
+            feeds_json = None if feeds is None else dumps(feeds)
+        except (TypeError, ValueError):
+            # A bad bar value is reported first, as on the JSON route.
+            if not finite_bars(bars):
+                candle_rows(candles, symbol)
+            raise
+        _native_call(lambda: self._screener.feed_columns(symbol, bars, feeds_json))
+
+    def feed_step(self, symbols: Sequence[str], bars: CandlesLike) -> None:
+        """Advances each of ``symbols`` by one bar: ``bars`` holds one bar
+        per symbol, in the same order, in any form a symbol's bars take in
+        :func:`scan` (columns, rows, a DataFrame). Live data arrives like
+        this, one timestamp for the whole universe. No side data.
+
+        Either every symbol takes its step or, when one is rejected (not in
+        the universe, a bad value, a feed the specification needs), none
+        does and the live universe stays as it was.
+        """
+        # The native call refuses a symbol that is not a str.
+        names = symbols if isinstance(symbols, list) else list(symbols)
+        try:
+            columns = bars_columns(bars, "step")
+        except ValueError as exc:
+            # Name the symbol of the faulty row.
+            text = str(exc)
+            found = _STEP_ROW.match(text)
+            if found is None or int(found.group(1)) >= len(names):
+                raise
+            row = int(found.group(1))
+            raise ValueError(f"{names[row]} (row {row}): " + text[found.end() :]) from None
+        if len(columns[0]) != len(names):
+            raise ValueError(f"step: {len(names)} symbols but {len(columns[0])} bars")
+        _native_call(lambda: self._screener.feed_step(names, columns))
 
     def evaluate(self) -> ScanResult:
         """Which symbols of the live universe match at their latest bar."""
-        response = self._screener.command('{"cmd":"evaluate"}')
-        _reply(response)
-        return ScanResult.from_json(response)
+        return _result(self._screener.evaluate())
 
     def scan(self, data: Mapping[str, SymbolData]) -> ScanResult:
         """A batch scan with the current specification; the live universe is untouched."""

@@ -165,6 +165,38 @@ std::string_view Screener::ok_reply() {
   return text;
 }
 
+Result<std::string, ScreenerError> Screener::scan(const ScanData& data) const {
+  auto result = run_scan(state_->spec, data);
+  if (!result) return err(std::move(result).error());
+  return write_result(*result);
+}
+
+Status<ScreenerError> Screener::feed(std::string_view symbol, std::span<const Candle> candles,
+                                     std::optional<std::string_view> feeds_json) {
+  StepFeeds feeds;
+  if (feeds_json) {
+    auto read = read_step_feeds(*feeds_json);
+    if (!read) return err(std::move(read).error());
+    feeds = std::move(read).value();
+  }
+  auto step = validate_step_feeds(symbol, std::move(feeds));
+  if (!step) return err(std::move(step).error());
+  return state_->live.apply_steps(state_->spec, symbol, candles, *step);
+}
+
+Status<ScreenerError> Screener::feed_step(std::span<const std::string> symbols,
+                                          std::span<const Candle> candles) {
+  return state_->live.apply_universe_step(state_->spec, symbols, candles);
+}
+
+std::string Screener::evaluate() const {
+  return write_result(state_->live.evaluate(state_->spec));
+}
+
+Result<SymbolSeries, ScreenerError> Screener::read_side_series(std::string_view text) {
+  return tolvex::screener::read_side_series(text);
+}
+
 std::string Screener::command(std::string_view cmd_json) {
   auto reply = dispatch(*state_, cmd_json);
   if (!reply) return json::error_reply(reply.error().display());

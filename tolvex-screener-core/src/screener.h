@@ -4,9 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "feeds/documents.h"
+#include "records.h"
 #include "result.h"
 #include "screener_error.h"
 
@@ -37,6 +41,37 @@ class Screener {
   // after the change is made, so a change is never followed by an
   // out-of-memory failure.
   static std::string_view ok_reply();
+
+  // Entry points for hosts that hold the data already as records: the
+  // commands without their text, with the same checks, errors and results.
+  // None of them touches the host, so a host may run them without its own
+  // locks; the instance itself is still used by one call at a time.
+
+  // "scan" over `data`: the result document, or the error the command
+  // would reply.
+  Result<std::string, ScreenerError> scan(const ScanData& data) const;
+
+  // "feed" and "feed_batch": `candles` as consecutive steps of `symbol`,
+  // every step with the side feeds of `feeds_json` (a StepFeeds document)
+  // when given.
+  Status<ScreenerError> feed(std::string_view symbol, std::span<const Candle> candles,
+                             std::optional<std::string_view> feeds_json);
+
+  // One step of many symbols without side feeds: candles[k] for
+  // symbols[k], in order. Every check is made before the first step is
+  // applied, so a rejected step leaves the live universe as it was. The
+  // error is the one that feeding the symbols one by one would stop at.
+  Status<ScreenerError> feed_step(std::span<const std::string> symbols,
+                                  std::span<const Candle> candles);
+
+  // "evaluate": the result document of the live universe.
+  std::string evaluate() const;
+
+  // The side series of one symbol ("reference", "derivs", "books",
+  // "trades", "sections") from the text of a SymbolSeries object whose
+  // "candles" may be left out. A text that fits no form fails with the
+  // Parse error that "scan" gives for such a symbol.
+  static Result<SymbolSeries, ScreenerError> read_side_series(std::string_view text);
 
   ~Screener();
 

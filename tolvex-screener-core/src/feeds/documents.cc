@@ -158,6 +158,8 @@ const DocField kFeedFields[] = {
 
 constexpr DocShape kSeriesShape{"struct SymbolSeries", "struct SymbolSeries with 6 elements",
                                 kSeriesFields, 6, 1};
+constexpr DocShape kSideShape{"struct SymbolSeries", "struct SymbolSeries with 6 elements",
+                              kSeriesFields, 6, 0};
 constexpr DocShape kFeedsShape{"struct StepFeeds", "struct StepFeeds with 5 elements", kFeedFields,
                                5, 0};
 
@@ -247,6 +249,15 @@ Result<StepFeeds, ScreenerError> read_step_feeds(std::string_view value_text) {
 }
 Result<StepFeeds, ScreenerError> read_step_feeds(const json::Value& value) {
   return read_step_feeds(text_of(value));
+}
+
+Result<SymbolSeries, ScreenerError> read_side_series(std::string_view value_text) {
+  Cursor c(value_text);
+  SymbolSeries series;
+  auto type = c.peek();
+  if (!type || *type != Type::kObject || !read_document(c, kSideShape, &series) || !c.finish())
+    return err(ScreenerError::parse(std::string(kUntagged)));
+  return series;
 }
 
 Result<ScanData, ScreenerError> read_scan_data(std::string_view value_text) {

@@ -83,6 +83,10 @@ Result<StepFeeds, ScreenerError> read_step_feeds(const json::Value& value);
 Result<ScanData, ScreenerError> read_scan_data(std::string_view value_text);
 Result<ScanData, ScreenerError> read_scan_data(const json::Value& value);
 
+// A SymbolSeries object whose "candles" may be left out (the caller
+// supplies them); anything else fails with the untagged-enum text above.
+Result<SymbolSeries, ScreenerError> read_side_series(std::string_view value_text);
+
 // One SymbolInput from a cursor, with the reader's own message on failure
 // (the caller reports the untagged-enum text instead).
 Result<SymbolSeries, json::Error> read_symbol_input(json::Cursor& c);

@@ -67,6 +67,44 @@ Status<ScreenerError> LiveUniverse::apply_steps(const ScanSpec& spec, std::strin
   return Unit{};
 }
 
+Status<ScreenerError> LiveUniverse::apply_universe_step(const ScanSpec& spec,
+                                                        std::span<const std::string> symbols,
+                                                        std::span<const Candle> candles) {
+  if (symbols.empty()) return Unit{};
+  const Program& program = program_for(spec);
+  // States of symbols fed for the first time are built aside and joined
+  // only once every symbol has passed.
+  std::map<std::string, SymbolState, std::less<>> fresh;
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
+    const std::string& symbol = symbols[k];
+    if (!std::binary_search(universe_.begin(), universe_.end(), symbol))
+      return err(ScreenerError::symbol_not_in_universe(symbol));
+    // Every step supplies the same (no) side feeds: one check decides.
+    if (k == 0) {
+      if (Status<ScreenerError> ok = check_feeds(program, LiveStep{}.supplied); !ok) return ok;
+    }
+    if (states_.count(symbol) || fresh.count(symbol)) continue;
+    Result<SymbolState, ScreenerError> state = compile_symbol(program);
+    if (!state) return err(std::move(state).error());
+    fresh.emplace(symbol, std::move(state).value());
+  }
+  states_.merge(fresh);
+  const LiveStep none;
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
+    auto it = states_.find(symbols[k]);
+    it->second.reserve(1);  // changes nothing when it throws
+    try {
+      const IndicatorInput in{none.reference, none.deriv, candles[k],
+                              none.trades,    nullptr,    nullptr};
+      it->second.step(in);
+    } catch (...) {
+      states_.erase(it);
+      throw;
+    }
+  }
+  return Unit{};
+}
+
 ScanResult LiveUniverse::evaluate(const ScanSpec& spec) const {
   std::unique_ptr<Program> fresh;
   if (!program_) fresh = std::make_unique<Program>(compile_program(spec));

@@ -50,6 +50,17 @@ class LiveUniverse {
   Status<ScreenerError> apply_steps(const ScanSpec& spec, std::string_view symbol,
                                     std::span<const Candle> candles, const LiveStep& feeds);
 
+  // One step of several symbols without side feeds: candles[k] for
+  // symbols[k], in order (a symbol listed twice takes two steps). Reports
+  // the error that apply_step over the symbols in order would stop at, but
+  // checks everything before any step is taken, so a failure changes
+  // nothing. Allocation failure while stepping drops the state of the
+  // symbol being stepped, as in apply_steps; earlier symbols keep their
+  // step.
+  Status<ScreenerError> apply_universe_step(const ScanSpec& spec,
+                                            std::span<const std::string> symbols,
+                                            std::span<const Candle> candles);
+
   // Every fed symbol evaluated at its latest step: scanned = symbols fed,
   // missing = universe symbols never fed, stale always empty.
   ScanResult evaluate(const ScanSpec& spec) const;
