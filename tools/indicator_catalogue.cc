@@ -19,40 +19,11 @@
 
 #include "number_text.h"
 #include "registry.h"
+#include "registry_catalogue.h"
 
 namespace {
 
 using tolvex::IndicatorRow;
-
-// A family is recognised by one of its members, so the headings survive a
-// change of the family order; a family not listed here still appears,
-// under a numbered heading.
-struct FamilyTitle {
-  std::string_view member;
-  std::string_view title;
-};
-
-constexpr FamilyTitle kFamilyTitles[] = {
-    {"Sma", "Moving averages and smoothers"},
-    {"Atr", "Volatility estimators"},
-    {"StdDev", "Rolling statistics and regression"},
-    {"BollingerBands", "Bands and channels"},
-    {"Rsi", "Momentum oscillators"},
-    {"Stochastic", "Moving-average and stochastic oscillators"},
-    {"Adx", "Trend, directional movement and trailing stops"},
-    {"SharpeRatio", "Performance and risk measures"},
-    {"Obv", "Volume and money flow"},
-    {"ClassicPivots", "Profiles, pivots and price levels"},
-    {"FibRetracement", "Fibonacci swing levels"},
-    {"Abcd", "Chart and harmonic patterns"},
-    {"Doji", "Candlestick patterns and bar transforms"},
-    {"TdSequential", "DeMark indicators"},
-    {"Beta", "Pairs and relative value"},
-    {"Microprice", "Order book and trade microstructure"},
-    {"FundingRate", "Derivatives market indicators"},
-    {"AdvanceDecline", "Cross-section and breadth indicators"},
-    {"HilbertDominantCycle", "Cycle and filter indicators"},
-};
 
 // The number as it reads in an expression label: integral values without
 // a fraction, others in plain decimal.
@@ -138,9 +109,9 @@ Entry describe(const IndicatorRow& row) {
 }
 
 std::string title_of(std::span<const IndicatorRow> rows, std::size_t index) {
-  for (const FamilyTitle& t : kFamilyTitles)
-    for (const IndicatorRow& row : rows)
-      if (row.name == t.member) return std::string(t.title);
+  const std::string_view title = tolvex::family_title(rows);
+  if (!title.empty()) return std::string(title);
+  // A family without a title still appears, under a numbered heading.
   std::string numbered = "Family ";
   numbered += std::to_string(index + 1);
   return numbered;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "registry_catalogue.h"
 
 namespace tolvex {
 
@@ -107,9 +108,71 @@ BuildResult build_from_row(const IndicatorRow& row, std::span<const double> para
   return std::move(built).value();
 }
 
+namespace {
+
+constexpr RegistryAlias kAliases[] = {
+    {"Bollinger", "BollingerBands"},
+    {"Macd", "MacdIndicator"},
+};
+
+struct FamilyTitle {
+  std::string_view member;
+  std::string_view title;
+};
+
+constexpr FamilyTitle kFamilyTitles[] = {
+    {"Sma", "Moving averages and smoothers"},
+    {"Atr", "Volatility estimators"},
+    {"StdDev", "Rolling statistics and regression"},
+    {"BollingerBands", "Bands and channels"},
+    {"Rsi", "Momentum oscillators"},
+    {"Stochastic", "Moving-average and stochastic oscillators"},
+    {"Adx", "Trend, directional movement and trailing stops"},
+    {"SharpeRatio", "Performance and risk measures"},
+    {"Obv", "Volume and money flow"},
+    {"ClassicPivots", "Profiles, pivots and price levels"},
+    {"FibRetracement", "Fibonacci swing levels"},
+    {"Abcd", "Chart and harmonic patterns"},
+    {"Doji", "Candlestick patterns and bar transforms"},
+    {"TdSequential", "DeMark indicators"},
+    {"Beta", "Pairs and relative value"},
+    {"Microprice", "Order book and trade microstructure"},
+    {"FundingRate", "Derivatives market indicators"},
+    {"AdvanceDecline", "Cross-section and breadth indicators"},
+    {"HilbertDominantCycle", "Cycle and filter indicators"},
+};
+
+}  // namespace
+
+std::span<const RegistryAlias> registry_aliases() {
+  return kAliases;
+}
+
+std::string_view family_title(std::span<const IndicatorRow> rows) {
+  for (const FamilyTitle& t : kFamilyTitles)
+    for (const IndicatorRow& row : rows)
+      if (row.name == t.member) return t.title;
+  return {};
+}
+
+std::string_view kind_rule(char kind) {
+  switch (kind) {
+    case 'P':
+      return "a positive integer";
+    case 'R':
+      return "a finite real";
+    case 'I':
+      return "an i32";
+    case 'U':
+      return "a u32";
+    default:
+      return {};
+  }
+}
+
 std::string_view resolve_alias(std::string_view name) {
-  if (name == "Macd") return "MacdIndicator";
-  if (name == "Bollinger") return "BollingerBands";
+  for (const RegistryAlias& a : kAliases)
+    if (a.alias == name) return a.name;
   return name;
 }
 

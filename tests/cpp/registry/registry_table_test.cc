@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "registry.h"
+#include "registry_catalogue.h"
 
 namespace tolvex {
 namespace {
@@ -44,6 +45,24 @@ TEST(RegistryTable, NamesAreUniqueAndKindsValid) {
   EXPECT_EQ(find_row("Bollinger"), find_row("BollingerBands"));
   for (const char* name : {"", "Sm", "sma", "Sma ", "MacdIndicatorX"})
     EXPECT_EQ(find_row(name), nullptr);
+  // The listed aliases are exactly the ones resolved, and each names a row.
+  ASSERT_EQ(registry_aliases().size(), 2u);
+  for (const RegistryAlias& a : registry_aliases()) {
+    EXPECT_EQ(resolve_alias(a.alias), a.name);
+    EXPECT_EQ(seen.count(a.alias), 0u) << a.alias;
+    EXPECT_NE(find_row(a.name), nullptr) << a.alias;
+  }
+}
+
+TEST(RegistryTable, EveryFamilyHasItsOwnTitle) {
+  std::set<std::string_view> titles;
+  for (auto rows : registry_families()) {
+    if (rows.empty()) continue;
+    const std::string_view title = family_title(rows);
+    EXPECT_FALSE(title.empty()) << "family of " << rows[0].name;
+    EXPECT_TRUE(titles.insert(title).second) << title << " is the title of two families";
+  }
+  for (char kind : std::string_view("PRIU")) EXPECT_FALSE(kind_rule(kind).empty()) << kind;
 }
 
 TEST(RegistryTable, AliasesBehaveLikeTheirLongNames) {
