@@ -64,6 +64,12 @@ def _client(client: Any) -> Any:
 # ---- Tasks run on the workers ---------------------------------------------
 
 
+# A Screener may only be freed on the thread that made it, so no exception
+# that leaves a task keeps one alive through its traceback: an exception is
+# kept only once its own traceback is dropped, and no frame that holds a
+# Screener is left in one.
+
+
 def _first_fault(screener: Screener, shard: Shard) -> _Fault | None:
     # The symbols one by one, in symbol order, through the checks of the
     # single scan; only reached once the shard as a whole has failed.
@@ -71,7 +77,7 @@ def _first_fault(screener: Screener, shard: Shard) -> _Fault | None:
         try:
             screener.scan_gather(scan_entries({symbol: shard[symbol]}))
         except (TypeError, ValueError, OverflowError) as exc:
-            return _Fault(symbol, exc)
+            return _Fault(symbol, exc.with_traceback(None))
     return None
 
 
@@ -79,8 +85,8 @@ def _entries(screener: Screener, shard: Shard) -> list[Any] | _Fault:
     try:
         return scan_entries({symbol: shard[symbol] for symbol in sorted(shard)})
     except (TypeError, ValueError, OverflowError) as exc:
-        fault = _first_fault(screener, shard)
-        return fault if fault is not None else _Fault(min(shard), exc)
+        failure = exc.with_traceback(None)
+    return _first_fault(screener, shard) or _Fault(min(shard), failure)
 
 
 def _shard_call(spec: str, shard: Shard, call: str, *args: Any) -> bytes | _Fault:
@@ -91,13 +97,15 @@ def _shard_call(spec: str, shard: Shard, call: str, *args: Any) -> bytes | _Faul
     try:
         result: bytes = getattr(screener, call)(entries, *args)
         return result
-    except ValueError:
-        # A bar value that is not finite; any other refusal is the
-        # context's, which every shard would meet alike.
-        fault = _first_fault(screener, shard)
-        if fault is None:
-            raise
-        return fault
+    except ValueError as exc:
+        refusal = exc.with_traceback(None)
+    # A bar value that is not finite; any other refusal is the context's,
+    # which every shard would meet alike.
+    fault = _first_fault(screener, shard)
+    del screener
+    if fault is None:
+        raise refusal
+    return fault
 
 
 def _gather_task(spec: str, shard: Shard) -> bytes | _Fault:
@@ -234,10 +242,11 @@ def _regroup(client: Any, shards: list[Any]) -> list[Any]:
     return [*kept, client.submit(_joined, pieces, pure=False)]
 
 
-def _raise_first(results: Sequence[bytes | _Fault]) -> list[bytes]:
+def _states(results: Sequence[bytes | _Fault]) -> list[bytes] | BaseException:
+    """The shards' states, or the exception of the first faulty symbol."""
     faults = [r for r in results if isinstance(r, _Fault)]
     if faults:
-        raise min(faults, key=lambda f: f.symbol).error
+        return min(faults, key=lambda f: f.symbol).error
     return [r for r in results if isinstance(r, bytes)]
 
 
@@ -264,13 +273,18 @@ def scan(
     The result equals ``tolvex_screener.scan(spec, whole_data)`` exactly.
     """
     text = spec_json(spec)
-    driver = _native(text)  # a bad specification fails here, as in scan()
+    # Each native call gets a Screener of its own, dropped at once: see above.
+    needs_context = _native(text).scan_needs_context()  # a bad specification fails here
     client = _client(client)
     shards = _regroup(client, _shards(client, data, partitions, symbol_column))
     context: Any = None
-    if driver.scan_needs_context():
-        gathered = _raise_first(client.gather([client.submit(_gather_task, text, s, pure=False) for s in shards]))
+    if needs_context:
+        gathered = _states(client.gather([client.submit(_gather_task, text, s, pure=False) for s in shards]))
+        if isinstance(gathered, BaseException):
+            raise gathered
         # One copy per worker, not one per shard.
-        context = client.scatter(driver.scan_context(gathered), broadcast=True)
-    partials = client.gather([client.submit(_partial_task, text, s, context, pure=False) for s in shards])
-    return _result(driver.scan_finish(_raise_first(partials)))
+        context = client.scatter(_native(text).scan_context(gathered), broadcast=True)
+    partials = _states(client.gather([client.submit(_partial_task, text, s, context, pure=False) for s in shards]))
+    if isinstance(partials, BaseException):
+        raise partials
+    return _result(_native(text).scan_finish(partials))

@@ -111,10 +111,12 @@ def test_any_split_answers_as_the_single_scan(client, seed):
     want = scan(spec, data).document
 
     assert tsd.scan(spec, data, client, partitions=rng.randint(1, 6)).document == want
-    # Rows of one symbol spread over several partitions, some empty.
-    rows = long_frame(data) if data else random_frame(rng, 0).assign(symbol="")
+    # Rows of one symbol spread over several partitions, some empty. A
+    # symbol without bars has no rows to be seen by.
+    held = {s: f for s, f in data.items() if len(f)}
+    rows = long_frame(held) if held else random_frame(rng, 0).assign(symbol="")
     frame = dd.from_pandas(rows, npartitions=rng.randint(1, 5), sort=False)
-    assert tsd.scan(spec, frame, client).document == want
+    assert tsd.scan(spec, frame, client).document == scan(spec, held).document
 
 
 def test_parquet_files_one_symbol_each_or_a_symbol_column(client, tmp_path):
