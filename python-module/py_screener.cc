@@ -579,7 +579,8 @@ PyObject* screener_scan_context(PyObject* self, PyObject* args, PyObject* kwargs
     std::vector<std::string_view> views;
     PyObject* keep = read_states(states, "scan_context()", views);
     if (keep == nullptr) return nullptr;
-    PyObject* result = state_without_lock(self, [&] { return from_result(core.scan_context(views)); });
+    PyObject* result =
+        state_without_lock(self, [&] { return from_result(core.scan_context(views)); });
     Py_DECREF(keep);
     return result;
   });

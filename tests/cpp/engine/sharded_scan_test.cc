@@ -60,8 +60,8 @@ class SpecMaker {
                std::array{"le", "ge", "gt", "lt"}[roll(4)] + R"(","value":)" + value + "}";
       }
       case 4:
-        return R"({"type":"between","value":)" + expr(1) + R"(,"low":)" + expr(0) +
-               R"(,"high":)" + expr(1) + "}";
+        return R"({"type":"between","value":)" + expr(1) + R"(,"low":)" + expr(0) + R"(,"high":)" +
+               expr(1) + "}";
       case 5:
         return std::string(R"({"type":")") + (roll(2) ? "rising" : "falling") + R"(","expr":)" +
                expr(1) + R"(,"bars":)" + std::to_string(1 + roll(3)) + "}";
@@ -74,8 +74,8 @@ class SpecMaker {
       case 7:
         return R"({"type":"not","condition":)" + condition(depth - 1, breadth_allowed) + "}";
       default: {
-        std::string out = std::string(R"({"type":")") + (roll(2) ? "all" : "any") +
-                          R"(","conditions":[)";
+        std::string out =
+            std::string(R"({"type":")") + (roll(2) ? "all" : "any") + R"(","conditions":[)";
         const int n = 1 + roll(3);
         for (int i = 0; i < n; ++i) out += (i ? "," : "") + condition(depth - 1, breadth_allowed);
         return out + "]}";
@@ -120,7 +120,8 @@ Case make_case(std::uint32_t seed) {
   auto roll = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   const int symbols = 5 + roll(6);
   std::vector<std::string> universe;
-  for (int i = 0; i < symbols; ++i) universe.push_back(std::string(1, "KABXQM"[i % 6]) + std::to_string(i));
+  for (int i = 0; i < symbols; ++i)
+    universe.push_back(std::string(1, "KABXQM"[i % 6]) + std::to_string(i));
   const bool reference = roll(4) == 0;
   const bool snapshots = roll(3) == 0;
   SpecMaker maker(rng, reference, snapshots);
@@ -128,7 +129,8 @@ Case make_case(std::uint32_t seed) {
   std::string spec = R"({"universe":[)";
   for (std::size_t i = 0; i < universe.size(); ++i) spec += (i ? ",\"" : "\"") + universe[i] + "\"";
   spec += "],\"condition\":" + maker.condition(2, true);
-  if (reference) spec += R"(,"reference":")" + universe[static_cast<std::size_t>(roll(symbols))] + "\"";
+  if (reference)
+    spec += R"(,"reference":")" + universe[static_cast<std::size_t>(roll(symbols))] + "\"";
   if (roll(2)) spec += R"(,"breadth":{"period":4,"ma_period":3,"pnf_box":0.02,"pnf_reversal":2})";
   if (roll(2))
     spec += std::string(R"(,"rank":{"by":)") + maker.expr(1) + R"(,"desc":)" +
@@ -149,16 +151,18 @@ Case make_case(std::uint32_t seed) {
       t += 1 + (roll(6) == 0 ? roll(3) : 0);
       close = std::max(1.0, close + std::uniform_real_distribution<double>(-3, 3)(rng));
       const double high = close + roll(3);
-      series.candles.push_back(Candle{t, close, high, close - roll(3) * 0.5, close, 10.0 + roll(50)});
+      series.candles.push_back(
+          Candle{t, close, high, close - roll(3) * 0.5, close, 10.0 + roll(50)});
     }
     if (!series.candles.empty()) {
-      if (roll(15) == 0) series.candles.back().time -= 5;  // out of time order
+      if (roll(15) == 0) series.candles.back().time -= 5;   // out of time order
       if (roll(25) == 0) series.candles.front().close = 0;  // no breadth chart can start
     }
     if (roll(10) == 0) {
       std::vector<CrossSection> own;
       for (const Candle& k : series.candles)
-        own.push_back(CrossSection{{CrossSectionMember{k.close - 50, 1, false, false, false, false}}, k.time});
+        own.push_back(CrossSection{
+            {CrossSectionMember{k.close - 50, 1, false, false, false, false}}, k.time});
       series.sections = std::move(own);
     }
     if (roll(30) == 0) series.books = std::vector<OrderBook>(1);  // a length fault
@@ -214,7 +218,8 @@ TEST(ShardedScan, AnySplitGivesTheSingleScansDocument) {
     matched += want.starts_with("{\"matches\":[{");
     for (std::uint32_t cut = 0; cut < 3; ++cut)
       ASSERT_EQ(sharded(**screener, split(c.data, seed * 7 + cut)), want)
-          << "seed " << seed << " cut " << cut << "\n" << c.spec;
+          << "seed " << seed << " cut " << cut << "\n"
+          << c.spec;
   }
   // The generator reaches both errors and matches, not only empty results.
   EXPECT_GT(errors, 10);
@@ -245,7 +250,8 @@ TEST(ShardedScan, StatesThatDoNotBelongAreRefused) {
       R"({"universe":["A","B"],"reference":"A","condition":{"type":"cmp","left":)"
       R"({"kind":"indicator","name":"Beta","params":[3]},"op":"gt","right":{"kind":"const","value":0}}})";
   auto screener = Screener::create(spec);
-  auto other = Screener::create(R"({"universe":["A","B"],"condition":{"type":"all","conditions":[]}})");
+  auto other =
+      Screener::create(R"({"universe":["A","B"],"condition":{"type":"all","conditions":[]}})");
   ASSERT_TRUE(screener && other);
   const Screener& s = **screener;
   const ScanData a = closes_of({"A"}, 10);
@@ -272,9 +278,11 @@ TEST(ShardedScan, StatesThatDoNotBelongAreRefused) {
       {"", "not a partial scan state: it does not start with the state header"},
       {"{\"matches\":[]}", "not a partial scan state: it does not start with the state header"},
       {partial.substr(0, 10), "a partial scan state that ends too early"},
-      {partial.substr(0, partial.size() - 3), "a partial scan state that is damaged: its checksum does not match"},
+      {partial.substr(0, partial.size() - 3),
+       "a partial scan state that is damaged: its checksum does not match"},
       {flipped, "a partial scan state that is damaged: its checksum does not match"},
-      {newer, "a partial scan state of format version 9 cannot be read: this build reads version 1"},
+      {newer,
+       "a partial scan state of format version 9 cannot be read: this build reads version 1"},
       {gathered, "expected a partial scan state, got a gathered scan state"},
       {*(*other)->scan_partial(a, std::nullopt),
        "a partial scan state made for another specification (its universe, reference, breadth, "

@@ -64,8 +64,8 @@ void write_candle(ByteWriter& w, const Candle& c) {
 void write_member(ByteWriter& w, const CrossSectionMember& m) {
   w.f64(m.change);
   w.f64(m.volume);
-  w.u8(static_cast<std::uint8_t>((m.new_high ? 1 : 0) | (m.new_low ? 2 : 0) |
-                                 (m.above_ma ? 4 : 0) | (m.pnf_buy ? 8 : 0)));
+  w.u8(static_cast<std::uint8_t>((m.new_high ? 1 : 0) | (m.new_low ? 2 : 0) | (m.above_ma ? 4 : 0) |
+                                 (m.pnf_buy ? 8 : 0)));
 }
 
 void write_closes(ByteWriter& w, const std::vector<std::pair<std::int64_t, double>>& closes) {
@@ -210,8 +210,9 @@ Result<std::string_view, std::string> open_frame(std::string_view bytes, Kind wa
   std::uint64_t made_for = 0;
   (void)head.u64(made_for);
   if (made_for != fingerprint)
-    return err(what + " made for another specification (its universe, reference, breadth, "
-                      "indicators or look-back differ)");
+    return err(what +
+               " made for another specification (its universe, reference, breadth, "
+               "indicators or look-back differ)");
   return bytes.substr(kHeader, bytes.size() - kHeader - 8);
 }
 
@@ -321,7 +322,8 @@ Result<PartialState, std::string> decode_partial(std::string_view bytes,
         const std::uint8_t bits = r.u8();
         for (std::size_t k = b * 8; k < slots && k < b * 8 + 8; ++k)
           p.present[rec * slots + k] = (bits >> (k - b * 8)) & 1;
-        if (slots < b * 8 + 8 && (bits >> (slots - b * 8)) != 0) r.fail("a record's bitmap overflows");
+        if (slots < b * 8 + 8 && (bits >> (slots - b * 8)) != 0)
+          r.fail("a record's bitmap overflows");
       }
       for (std::size_t k = 0; k < slots; ++k)
         if (p.present[rec * slots + k]) p.values[rec * slots + k] = r.f64();
@@ -392,8 +394,7 @@ std::string encode(const ScanContext& s) {
   return finish(w);
 }
 
-Result<ScanContext, std::string> decode_context(std::string_view bytes,
-                                                std::uint64_t fingerprint) {
+Result<ScanContext, std::string> decode_context(std::string_view bytes, std::uint64_t fingerprint) {
   auto body = open_frame(bytes, Kind::Context, fingerprint);
   if (!body) return err(std::move(body).error());
   Reader r(*body);

@@ -82,7 +82,7 @@ struct PartialSymbol {
 struct PartialState {
   std::uint64_t fingerprint = 0;
   ScanMode mode = ScanMode::Parallel;
-  std::uint64_t context = 0;  // fingerprint of the context it was stepped with; 0 without
+  std::uint64_t context = 0;    // fingerprint of the context it was stepped with; 0 without
   bool lacks_sections = false;  // some scanned symbol has no cross-section series
   std::optional<StagedError> error;
   std::uint64_t slots = 0;

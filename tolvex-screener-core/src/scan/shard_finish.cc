@@ -95,7 +95,8 @@ Status<std::string> check_partials(const ScanSpec& spec, const Program& program,
   std::sort(names.begin(), names.end(),
             [](const std::string* a, const std::string* b) { return *a < *b; });
   for (std::size_t k = 1; k < names.size(); ++k)
-    if (*names[k - 1] == *names[k]) return err("symbol " + *names[k] + " is in more than one shard");
+    if (*names[k - 1] == *names[k])
+      return err("symbol " + *names[k] + " is in more than one shard");
   return Unit{};
 }
 

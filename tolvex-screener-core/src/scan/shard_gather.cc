@@ -8,8 +8,8 @@
 #include "scan/breadth_settings.h"
 #include "scan/breadth_state.h"
 #include "scan/feed_kind.h"
-#include "scan/sharded_scan.h"
 #include "scan/shard_steps.h"
+#include "scan/sharded_scan.h"
 
 namespace tolvex::screener {
 
@@ -60,8 +60,8 @@ GatherState gather_shard(const ScanSpec& spec, const Program& program, const Sca
       if (!m) {
         // Only a symbol's first bar can fail, so its time places the error
         // in the single scan's walk along the timeline.
-        keep_first(g.error,
-                   StagedError{ScanStage::BreadthBar, candles[0].time, symbol, std::move(m).error()});
+        keep_first(g.error, StagedError{ScanStage::BreadthBar, candles[0].time, symbol,
+                                        std::move(m).error()});
         break;
       }
       if (!g.members_kept) break;
@@ -71,7 +71,8 @@ GatherState gather_shard(const ScanSpec& spec, const Program& program, const Sca
     if (spec.reference && symbol == *spec.reference) {
       g.reference.emplace();
       g.reference->reserve(n);
-      for (std::size_t i = 0; i < n; ++i) g.reference->emplace_back(candles[i].time, candles[i].close);
+      for (std::size_t i = 0; i < n; ++i)
+        g.reference->emplace_back(candles[i].time, candles[i].close);
     }
   }
   return g;

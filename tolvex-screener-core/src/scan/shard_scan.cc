@@ -46,7 +46,8 @@ Status<std::string> step_with_snapshots(const ScanContext& ctx, const std::vecto
                                         std::vector<SymbolState>& states) {
   std::vector<std::size_t> cursor(scanned.size(), 0);
   std::vector<std::size_t> end(scanned.size());
-  for (std::size_t k = 0; k < scanned.size(); ++k) end[k] = stepped_bars(scanned[k].series->candles);
+  for (std::size_t k = 0; k < scanned.size(); ++k)
+    end[k] = stepped_bars(scanned[k].series->candles);
   CrossSection snapshot;
   for (std::size_t at = 0; at < ctx.times.size(); ++at) {
     const std::int64_t t = ctx.times[at];
@@ -58,11 +59,12 @@ Status<std::string> step_with_snapshots(const ScanContext& ctx, const std::vecto
       IndicatorInput in = together_input(ctx, s, cursor[k]);
       if (!s.sections) {
         if (!built) {
-          const std::size_t last = at + 1 < ctx.first.size() ? ctx.first[at + 1] : ctx.members.size();
-          has_snapshot = fill_snapshot(
-              snapshot, t,
-              std::span<const CrossSectionMember>(ctx.members.data() + ctx.first[at],
-                                                  last - ctx.first[at]));
+          const std::size_t last =
+              at + 1 < ctx.first.size() ? ctx.first[at + 1] : ctx.members.size();
+          has_snapshot =
+              fill_snapshot(snapshot, t,
+                            std::span<const CrossSectionMember>(ctx.members.data() + ctx.first[at],
+                                                                last - ctx.first[at]));
           built = true;
         }
         if (has_snapshot) in.cross_section = &snapshot;
