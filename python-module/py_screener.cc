@@ -248,10 +248,17 @@ bool read_scan_entry(PyObject* item, HeldBuffers& held, ScanEntry& entry) {
   return true;
 }
 
-// The bars first, every symbol in order (their faults are the caller's
-// input faults, found before any document is read), then the side
-// series, then the scan.
-Outcome scan_entries(const Screener& core, const std::vector<ScanEntry>& entries) {
+// The scan data of the entries, or what stopped it: a bar value that is
+// not finite (the caller's fault, found first, in entry order) or a side
+// series that does not parse (the first in entry order, with its symbol).
+struct EntriesData {
+  screener::ScanData data;
+  std::optional<std::string> row_fault;
+  std::optional<std::pair<std::string, screener::ScreenerError>> side_error;
+};
+
+EntriesData entries_data(const std::vector<ScanEntry>& entries) {
+  EntriesData out;
   // Symbols are copied in parallel, each into its own series; the first
   // fault in symbol order is reported.
   std::vector<screener::SymbolSeries> series(entries.size());
@@ -267,24 +274,56 @@ Outcome scan_entries(const Screener& core, const std::vector<ScanEntry>& entries
             return std::nullopt;
           });
   for (std::optional<std::string>& fault : faults)
-    if (fault) return {Outcome::Kind::kRowFault, std::move(*fault), nullptr};
-  screener::ScanData data;
+    if (fault) {
+      out.row_fault = std::move(fault);
+      return out;
+    }
   for (std::size_t k = 0; k < entries.size(); ++k) {
     screener::SymbolSeries& s = series[k];
     if (entries[k].side) {
       auto side = Screener::read_side_series(*entries[k].side);
-      if (!side) return {Outcome::Kind::kError, side.error().display(), nullptr};
+      if (!side) {
+        out.side_error.emplace(entries[k].symbol, std::move(side).error());
+        return out;
+      }
       if (!s.reference) s.reference = std::move(side->reference);
       s.derivs = std::move(side->derivs);
       s.books = std::move(side->books);
       s.trades = std::move(side->trades);
       s.sections = std::move(side->sections);
     }
-    data.insert_or_assign(entries[k].symbol, std::move(s));
+    out.data.insert_or_assign(entries[k].symbol, std::move(s));
   }
-  auto result = core.scan(data);
+  return out;
+}
+
+// The bars first, every symbol in order (their faults are the caller's
+// input faults, found before any document is read), then the side
+// series, then the scan.
+Outcome scan_entries(const Screener& core, const std::vector<ScanEntry>& entries) {
+  EntriesData in = entries_data(entries);
+  if (in.row_fault) return {Outcome::Kind::kRowFault, std::move(*in.row_fault), nullptr};
+  if (in.side_error) return {Outcome::Kind::kError, in.side_error->second.display(), nullptr};
+  auto result = core.scan(in.data);
   if (!result) return {Outcome::Kind::kError, result.error().display(), nullptr};
   return {Outcome::Kind::kText, std::move(result).value(), nullptr};
+}
+
+// Reads scan_columns-style entries; false with the exception set.
+bool read_entries(PyObject* self, PyObject* entries_tuple, HeldBuffers& held,
+                  std::vector<ScanEntry>& entries) {
+  try {
+    const Py_ssize_t n = PyTuple_Size(entries_tuple);
+    entries.resize(static_cast<std::size_t>(n));
+    for (Py_ssize_t i = 0; i < n; ++i)
+      if (!read_scan_entry(PyTuple_GetItem(entries_tuple, i), held,
+                           entries[static_cast<std::size_t>(i)]))
+        return false;
+  } catch (...) {
+    raise_current_exception(fault_type_of(self));
+    return false;
+  }
+  return true;
 }
 
 PyObject* screener_scan_columns(PyObject* self, PyObject* args, PyObject* kwargs) {
@@ -303,18 +342,7 @@ PyObject* screener_scan_columns(PyObject* self, PyObject* args, PyObject* kwargs
     {
       HeldBuffers held;
       std::vector<ScanEntry> entries;
-      bool ok = true;
-      try {
-        const Py_ssize_t n = PyTuple_Size(entries_tuple);
-        entries.resize(static_cast<std::size_t>(n));
-        for (Py_ssize_t i = 0; ok && i < n; ++i)
-          ok = read_scan_entry(PyTuple_GetItem(entries_tuple, i), held,
-                               entries[static_cast<std::size_t>(i)]);
-      } catch (...) {
-        raise_current_exception(fault_type_of(self));
-        ok = false;
-      }
-      if (ok) {
+      if (read_entries(self, entries_tuple, held, entries)) {
         Outcome out = without_lock([&] { return scan_entries(core, entries); });
         result = outcome_to_python(self, out);
       }
@@ -429,6 +457,183 @@ PyObject* screener_evaluate(PyObject* self, PyObject*) {
   });
 }
 
+// ---- A scan split over shards -------------------------------------------
+//
+// States travel as bytes. A state the engine refuses raises ValueError with
+// its reason; a scan error travels inside the states and comes out of
+// scan_finish as the error reply.
+
+PyObject* bytes_of(const std::string& b) {
+  return PyBytes_FromStringAndSize(b.data(), static_cast<Py_ssize_t>(b.size()));
+}
+
+// The entries of `data` (a list or tuple), read into `entries`; the tuple
+// that keeps them alive is returned (a new reference), or null on error.
+PyObject* read_data(PyObject* self, PyObject* data, const char* func, HeldBuffers& held,
+                    std::vector<ScanEntry>& entries) {
+  if (!PyList_Check(data) && !PyTuple_Check(data)) {
+    PyErr_Format(PyExc_TypeError, "%s data must be a list or tuple of entries", func);
+    return nullptr;
+  }
+  PyObject* tuple = PySequence_Tuple(data);
+  if (tuple == nullptr) return nullptr;
+  if (!read_entries(self, tuple, held, entries)) {
+    Py_DECREF(tuple);
+    return nullptr;
+  }
+  return tuple;
+}
+
+// Borrows the contents of a sequence of bytes; the returned tuple (a new
+// reference) keeps them alive.
+PyObject* read_states(PyObject* states, const char* func, std::vector<std::string_view>& out) {
+  PyObject* tuple = PySequence_Tuple(states);
+  if (tuple == nullptr) return nullptr;
+  const Py_ssize_t n = PyTuple_Size(tuple);
+  for (Py_ssize_t i = 0; i < n; ++i) {
+    PyObject* item = PyTuple_GetItem(tuple, i);
+    char* data = nullptr;
+    Py_ssize_t size = 0;
+    if (!PyBytes_Check(item) || PyBytes_AsStringAndSize(item, &data, &size) < 0) {
+      if (!PyErr_Occurred()) PyErr_Format(PyExc_TypeError, "%s states must be bytes", func);
+      Py_DECREF(tuple);
+      return nullptr;
+    }
+    out.emplace_back(data, static_cast<std::size_t>(size));
+  }
+  return tuple;
+}
+
+// A native result made into bytes (or str), or its refusal raised.
+struct StateOutcome {
+  std::optional<std::string> value;
+  std::string refusal;  // ValueError text when `value` is empty
+  bool text = false;    // `value` is a str rather than bytes
+};
+
+PyObject* state_to_python(PyObject* self, StateOutcome& out, std::exception_ptr failure) {
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (...) {
+      raise_current_exception(fault_type_of(self));
+    }
+    return nullptr;
+  }
+  if (!out.value) {
+    raise_text(PyExc_ValueError, out.refusal);
+    return nullptr;
+  }
+  return out.text ? text_to_str(*out.value) : bytes_of(*out.value);
+}
+
+template <class Work>
+PyObject* state_without_lock(PyObject* self, Work work) {
+  StateOutcome out;
+  std::exception_ptr failure;
+  PyThreadState* thread = PyEval_SaveThread();
+  try {
+    out = work();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  PyEval_RestoreThread(thread);
+  return state_to_python(self, out, failure);
+}
+
+StateOutcome from_result(Result<std::string, std::string> r, bool text = false) {
+  if (!r) return {std::nullopt, std::move(r).error(), text};
+  return {std::move(r).value(), {}, text};
+}
+
+PyObject* screener_scan_needs_context(PyObject* self, PyObject*) {
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    return PyBool_FromLong(core.scan_needs_context() ? 1 : 0);
+  });
+}
+
+PyObject* screener_scan_gather(PyObject* self, PyObject* args, PyObject* kwargs) {
+  PyObject* data = single_argument(args, kwargs, "scan_gather", "data");  // borrowed
+  if (data == nullptr) return nullptr;
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    HeldBuffers held;
+    std::vector<ScanEntry> entries;
+    PyObject* keep = read_data(self, data, "scan_gather()", held, entries);
+    if (keep == nullptr) return nullptr;
+    PyObject* result = state_without_lock(self, [&]() -> StateOutcome {
+      EntriesData in = entries_data(entries);
+      if (in.row_fault) return {std::nullopt, std::move(*in.row_fault)};
+      // A side series that does not parse ends the scan in the partial
+      // pass, which reports it; the gather has nothing to add.
+      return {core.scan_gather(in.data), {}};
+    });
+    Py_DECREF(keep);
+    return result;
+  });
+}
+
+PyObject* screener_scan_context(PyObject* self, PyObject* args, PyObject* kwargs) {
+  PyObject* states = single_argument(args, kwargs, "scan_context", "gathered");  // borrowed
+  if (states == nullptr) return nullptr;
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    std::vector<std::string_view> views;
+    PyObject* keep = read_states(states, "scan_context()", views);
+    if (keep == nullptr) return nullptr;
+    PyObject* result =
+        state_without_lock(self, [&] { return from_result(core.scan_context(views)); });
+    Py_DECREF(keep);
+    return result;
+  });
+}
+
+PyObject* screener_scan_partial(PyObject* self, PyObject* args, PyObject* kwargs) {
+  static const char* kKeywords[] = {"data", "context", nullptr};
+  PyObject* data = nullptr;
+  PyObject* context = Py_None;
+  if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|O:scan_partial", const_cast<char**>(kKeywords),
+                                   &data, &context))
+    return nullptr;
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    std::optional<std::string_view> context_bytes;
+    if (context != Py_None) {
+      char* bytes = nullptr;
+      Py_ssize_t size = 0;
+      if (!PyBytes_Check(context) || PyBytes_AsStringAndSize(context, &bytes, &size) < 0) {
+        if (!PyErr_Occurred())
+          PyErr_SetString(PyExc_TypeError, "scan_partial() context must be bytes or None");
+        return nullptr;
+      }
+      context_bytes.emplace(bytes, static_cast<std::size_t>(size));
+    }
+    HeldBuffers held;
+    std::vector<ScanEntry> entries;
+    PyObject* keep = read_data(self, data, "scan_partial()", held, entries);
+    if (keep == nullptr) return nullptr;
+    // The context is the caller's bytes object, alive for the call.
+    PyObject* result = state_without_lock(self, [&]() -> StateOutcome {
+      EntriesData in = entries_data(entries);
+      if (in.row_fault) return {std::nullopt, std::move(*in.row_fault)};
+      return from_result(core.scan_partial(in.data, context_bytes, std::move(in.side_error)));
+    });
+    Py_DECREF(keep);
+    return result;
+  });
+}
+
+PyObject* screener_scan_finish(PyObject* self, PyObject* args, PyObject* kwargs) {
+  PyObject* states = single_argument(args, kwargs, "scan_finish", "partials");  // borrowed
+  if (states == nullptr) return nullptr;
+  return with_instance(self, [&](Screener& core) -> PyObject* {
+    std::vector<std::string_view> views;
+    PyObject* keep = read_states(states, "scan_finish()", views);
+    if (keep == nullptr) return nullptr;
+    PyObject* result =
+        state_without_lock(self, [&] { return from_result(core.scan_finish(views), true); });
+    Py_DECREF(keep);
+    return result;
+  });
+}
+
 PyObject* screener_version(PyObject*, PyObject*) {
   return text_to_str(screener::kVersion);
 }
@@ -524,6 +729,30 @@ PyMethodDef kMethods[] = {
      "Feed one bar for each symbol; a rejected step changes nothing."},
     {"evaluate", screener_evaluate, METH_NOARGS,
      "evaluate($self)\n--\n\nEvaluate the live universe and return the result JSON."},
+    {"scan_needs_context", screener_scan_needs_context, METH_NOARGS,
+     "scan_needs_context($self)\n--\n\n"
+     "Whether the shards of a split scan need the context of a gather pass."},
+    {"scan_gather",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(screener_scan_gather)),
+     METH_VARARGS | METH_KEYWORDS,
+     "scan_gather($self, data)\n--\n\n"
+     "A shard's contribution to the scan context, as bytes (data as for scan_columns)."},
+    {"scan_context",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(screener_scan_context)),
+     METH_VARARGS | METH_KEYWORDS,
+     "scan_context($self, gathered)\n--\n\n"
+     "Merge every shard's gathered bytes into the scan context, as bytes."},
+    {"scan_partial",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(screener_scan_partial)),
+     METH_VARARGS | METH_KEYWORDS,
+     "scan_partial($self, data, context=None)\n--\n\n"
+     "Scan one shard of the universe and return its partial state as bytes."},
+    {"scan_finish",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(screener_scan_finish)),
+     METH_VARARGS | METH_KEYWORDS,
+     "scan_finish($self, partials)\n--\n\n"
+     "Merge every shard's partial state and return the scan's response JSON: the\n"
+     "result document, or the error reply of the scan's first error."},
     {"version", screener_version, METH_NOARGS | METH_STATIC,
      "version()\n--\n\nThe library version."},
     {nullptr, nullptr, 0, nullptr},

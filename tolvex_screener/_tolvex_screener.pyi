@@ -1,5 +1,6 @@
 """The native module (`tolvex_screener._tolvex_screener`)."""
 
+from collections.abc import Sequence
 from typing import Any, Final, Optional, final
 
 from typing_extensions import Buffer
@@ -42,6 +43,23 @@ class Screener:
         """Feed one bar for each symbol; a rejected step changes nothing."""
     def evaluate(self) -> str:
         """Evaluate the live universe and return the result JSON."""
+    def scan_needs_context(self) -> bool:
+        """Whether the shards of a split scan need the context of a gather pass."""
+    def scan_gather(
+        self, data: list[tuple[str, _Bars, Optional[_Bars], Optional[str]]] | tuple[Any, ...]
+    ) -> bytes:
+        """A shard's contribution to the scan context, as bytes (data as for scan_columns)."""
+    def scan_context(self, gathered: Sequence[bytes]) -> bytes:
+        """Merge every shard's gathered bytes into the scan context, as bytes."""
+    def scan_partial(
+        self,
+        data: list[tuple[str, _Bars, Optional[_Bars], Optional[str]]] | tuple[Any, ...],
+        context: Optional[bytes] = None,
+    ) -> bytes:
+        """Scan one shard of the universe and return its partial state as bytes."""
+    def scan_finish(self, partials: Sequence[bytes]) -> str:
+        """Merge every shard's partial state and return the scan's response JSON: the
+        result document, or the error reply of the scan's first error."""
     @staticmethod
     def version() -> str:
         """The library version."""

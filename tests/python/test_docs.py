@@ -33,6 +33,8 @@ def catalogue_names():
 def test_python_examples_run(code, capsys):
     if "import pandas" in code and importlib.util.find_spec("pandas") is None:
         pytest.skip("pandas is not installed")
+    if "from distributed import" in code and importlib.util.find_spec("distributed") is None:
+        pytest.skip("dask.distributed is not installed")
     exec(compile(code, "<docs>", "exec"), {"__name__": "docs_example"})
     # An example that prints says what it prints, in a trailing comment.
     printed = capsys.readouterr().out

@@ -16,6 +16,7 @@
 #include "json/json.h"
 #include "scan/engine.h"
 #include "scan/result_writer.h"
+#include "scan/sharded_scan.h"
 #include "scan/spec.h"
 
 namespace tolvex::screener {
@@ -195,6 +196,68 @@ std::string Screener::evaluate() const {
 
 Result<SymbolSeries, ScreenerError> Screener::read_side_series(std::string_view text) {
   return tolvex::screener::read_side_series(text);
+}
+
+bool Screener::scan_needs_context() const {
+  return needs_context(state_->spec, compile_program(state_->spec));
+}
+
+std::string Screener::scan_gather(const ScanData& data) const {
+  const Program program = compile_program(state_->spec);
+  return encode(gather_shard(state_->spec, program, data));
+}
+
+Result<std::string, std::string> Screener::scan_context(
+    std::span<const std::string_view> gathered) const {
+  const Program program = compile_program(state_->spec);
+  const std::uint64_t fingerprint = spec_fingerprint(state_->spec, program);
+  std::vector<GatherState> states;
+  states.reserve(gathered.size());
+  for (std::string_view bytes : gathered) {
+    auto g = decode_gather(bytes, fingerprint);
+    if (!g) return err(std::move(g).error());
+    states.push_back(std::move(g).value());
+  }
+  auto ctx = merge_gathers(state_->spec, program, states);
+  if (!ctx) return err(std::move(ctx).error());
+  return encode(*ctx);
+}
+
+Result<std::string, std::string> Screener::scan_partial(
+    const ScanData& data, std::optional<std::string_view> context,
+    std::optional<std::pair<std::string, ScreenerError>> input_error) const {
+  const Program program = compile_program(state_->spec);
+  std::optional<ScanContext> ctx;
+  if (context) {
+    auto decoded = decode_context(*context, spec_fingerprint(state_->spec, program));
+    if (!decoded) return err(std::move(decoded).error());
+    ctx = std::move(decoded).value();
+  }
+  std::optional<StagedError> staged;
+  if (input_error)
+    staged = StagedError{ScanStage::Input, 0, std::move(input_error->first),
+                         std::move(input_error->second)};
+  auto partial = scan_shard(state_->spec, program, data, ctx ? &*ctx : nullptr, std::move(staged));
+  if (!partial) return err(std::move(partial).error());
+  return encode(*partial);
+}
+
+Result<std::string, std::string> Screener::scan_finish(
+    std::span<const std::string_view> partials) const {
+  const Program program = compile_program(state_->spec);
+  const std::uint64_t fingerprint = spec_fingerprint(state_->spec, program);
+  std::vector<PartialState> states;
+  states.reserve(partials.size());
+  for (std::string_view bytes : partials) {
+    auto p = decode_partial(bytes, fingerprint);
+    if (!p) return err(std::move(p).error());
+    states.push_back(std::move(p).value());
+  }
+  if (Status<std::string> ok = check_partials(state_->spec, program, states); !ok)
+    return err(std::move(ok).error());
+  auto result = finish_scan(state_->spec, program, states);
+  if (!result) return json::error_reply(result.error().display());
+  return write_result(*result);
 }
 
 std::string Screener::command(std::string_view cmd_json) {

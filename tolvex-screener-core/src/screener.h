@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "feeds/documents.h"
 #include "records.h"
@@ -66,6 +67,26 @@ class Screener {
 
   // "evaluate": the result document of the live universe.
   std::string evaluate() const;
+
+  // ---- A scan split over shards of the universe (scan/sharded_scan.h) ----
+  // States are bytes (scan/partial_state.h). A state or context that cannot
+  // be read, or that does not belong with the others, is refused with a
+  // message; scan errors travel inside the states instead.
+
+  // Whether shards must be scanned with a context from `scan_gather`.
+  bool scan_needs_context() const;
+  // A shard's contribution to the context.
+  std::string scan_gather(const ScanData& data) const;
+  // Merges every shard's gathered state into the context.
+  Result<std::string, std::string> scan_context(std::span<const std::string_view> gathered) const;
+  // A shard's partial state. `input_error` is a fault met reading the
+  // shard's data (a side series that does not parse) for that symbol.
+  Result<std::string, std::string> scan_partial(
+      const ScanData& data, std::optional<std::string_view> context,
+      std::optional<std::pair<std::string, ScreenerError>> input_error = {}) const;
+  // The response of the whole scan from every shard's partial state: the
+  // result document, or the error reply of the scan's first error.
+  Result<std::string, std::string> scan_finish(std::span<const std::string_view> partials) const;
 
   // The side series of one symbol ("reference", "derivs", "books",
   // "trades", "sections") from the text of a SymbolSeries object whose

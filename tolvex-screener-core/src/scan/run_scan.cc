@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scan/breadth_settings.h"
 #include "scan/breadth_state.h"
 #include "scan/engine.h"
 #include "scan/feed_kind.h"
@@ -29,16 +30,6 @@ Result<SymbolState, ScreenerError> run_symbol(const Program& program, const Symb
   if (!state) return state;
   for (std::size_t i = 0; i < s.candles.size(); ++i) state->step(own_input(s, i));
   return state;
-}
-
-BreadthSettings breadth_settings(const ScanSpec& spec) {
-  BreadthSettings b;
-  if (!spec.breadth) return b;
-  b.period = spec.breadth->period.value_or(BreadthSpec::kDefaultPeriod);
-  b.ma_period = spec.breadth->ma_period.value_or(BreadthSpec::kDefaultMaPeriod);
-  b.pnf_box = spec.breadth->pnf_box.value_or(BreadthSpec::kDefaultPnfBox);
-  b.pnf_reversal = spec.breadth->pnf_reversal.value_or(BreadthSpec::kDefaultPnfReversal);
-  return b;
 }
 
 // Compiles every symbol with its breadth state, in symbol order, then steps
