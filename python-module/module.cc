@@ -1,9 +1,7 @@
 // The extension module `_tolvex_screener`: multi-phase initialisation that
-// adds `__version__` and `Screener`, each also listed in `__all__`, and the
-// function `catalogue`.
+// adds `__version__` and `Screener`, each also listed in `__all__`.
 #include <string_view>
 
-#include "catalogue.h"
 #include "module_state.h"
 #include "screener.h"
 
@@ -84,19 +82,6 @@ void free_module(void* module) {
   clear_module(static_cast<PyObject*>(module));
 }
 
-// The catalogue is the same for every caller, so it is built on each call
-// rather than cached in a global; callers keep the parsed result.
-PyObject* module_catalogue(PyObject*, PyObject*) {
-  const std::string text = screener::catalogue_json();
-  return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
-}
-
-PyMethodDef kModuleMethods[] = {
-    {"catalogue", module_catalogue, METH_NOARGS,
-     "catalogue()\n--\n\nThe registered indicator types and aliases as a JSON text."},
-    {nullptr, nullptr, 0, nullptr},
-};
-
 PyModuleDef_Slot kSlots[] = {
     {Py_mod_exec, reinterpret_cast<void*>(exec_module)},
     {0, nullptr},
@@ -109,7 +94,7 @@ PyModuleDef kModuleDef = {
     "_tolvex_screener",
     kModuleDoc,
     static_cast<Py_ssize_t>(sizeof(ModuleState)),
-    kModuleMethods,
+    nullptr,
     kSlots,
     traverse_module,
     clear_module,

@@ -78,7 +78,7 @@ log "installing the package"
 
 if "$py" -c "import mypy" 2>/dev/null; then
   log "checking the type stub against the module"
-  (cd "$build" && "$py" -m mypy.stubtest tolvex_screener._tolvex_screener) || status=1
+  (cd "$build" && "$py" -m mypy.stubtest tolvex_screener._tolvex_screener tolvex_screener._tolvex_indicators) || status=1
 fi
 
 log "Python tests"

@@ -15,7 +15,7 @@ import json
 from dataclasses import dataclass
 
 from ._errors import ErrorKind, ScreenerError
-from ._tolvex_screener import catalogue as _native_catalogue
+from ._tolvex_indicators import catalogue as _native_catalogue
 
 __all__ = ["Param", "Row", "aliases", "find", "lookup", "rows", "suggest"]
 

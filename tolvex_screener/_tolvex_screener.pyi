@@ -13,9 +13,6 @@ __all__ = ["__version__", "Screener"]
 
 __version__: Final[str]
 
-def catalogue() -> str:
-    """The registered indicator types and aliases as a JSON text."""
-
 @final
 class Screener:
     """A screener instance driven by JSON commands.
