@@ -1,6 +1,6 @@
 // The extension module `_tolvex_screener`: multi-phase initialisation that
-// adds `__version__` and `Screener`, each also listed in `__all__`, and the
-// function `catalogue`.
+// adds `__version__` and `Screener`, each also listed in `__all__`, the
+// type `Indicator` and the functions `catalogue` and `compute`.
 #include <string_view>
 
 #include "catalogue.h"
@@ -57,13 +57,18 @@ int exec_module(PyObject* module) {
   state->screener_type = make_screener_type(module);
   if (state->screener_type == nullptr) return -1;
   Py_INCREF(state->screener_type);  // one reference for the state, one given to the module
-  return add_public(module, "Screener", state->screener_type);
+  if (add_public(module, "Screener", state->screener_type) < 0) return -1;
+  state->indicator_type = make_indicator_type(module);
+  if (state->indicator_type == nullptr) return -1;
+  // Outside `__all__`: `tolvex_screener.indicators` is its public face.
+  return PyModule_AddObjectRef(module, "Indicator", state->indicator_type);
 }
 
 int traverse_module(PyObject* module, visitproc visit, void* arg) {
   ModuleState* state = static_cast<ModuleState*>(PyModule_GetState(module));
   if (state != nullptr) {
     Py_VISIT(state->screener_type);
+    Py_VISIT(state->indicator_type);
     Py_VISIT(state->fault_type);
     Py_VISIT(state->ok_reply);
   }
@@ -74,6 +79,7 @@ int clear_module(PyObject* module) {
   ModuleState* state = static_cast<ModuleState*>(PyModule_GetState(module));
   if (state != nullptr) {
     Py_CLEAR(state->screener_type);
+    Py_CLEAR(state->indicator_type);
     Py_CLEAR(state->fault_type);
     Py_CLEAR(state->ok_reply);
   }
@@ -94,6 +100,16 @@ PyObject* module_catalogue(PyObject*, PyObject*) {
 PyMethodDef kModuleMethods[] = {
     {"catalogue", module_catalogue, METH_NOARGS,
      "catalogue()\n--\n\nThe registered indicator types and aliases as a JSON text."},
+    {"compute", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(module_compute)),
+     METH_FASTCALL,
+     "compute(name, params, columns, reference, side_json, out, /)\n--\n\n"
+     "Step one indicator through a whole series and write its values into `out`.\n\n"
+     "`columns` is (time, open, high, low, close, volume): contiguous int64 (time)\n"
+     "and float64 buffers of one length, each but close possibly None; `reference`\n"
+     "a float64 buffer of reference closes (NaN: none that step) or None;\n"
+     "`side_json` the JSON text of the derivs, books, trades and sections series\n"
+     "or None; `out` a writable float64 buffer of outputs x steps values, NaN\n"
+     "where a step gives none."},
     {nullptr, nullptr, 0, nullptr},
 };
 

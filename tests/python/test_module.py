@@ -83,9 +83,10 @@ def test_module_surface():
     assert Screener.version.__text_signature__ == "()"
     assert Screener.version.__doc__ == "The library version."
     assert str(inspect.signature(Screener)) == "(spec_json)"
-    # No module-level functions: everything callable is the class.
+    # Besides the class, only what the package's indicator module is built
+    # on: the streaming handle, the catalogue text and the series runner.
     public = [n for n in dir(_tolvex_screener) if not n.startswith("_")]
-    assert public == ["Screener"]
+    assert public == ["Indicator", "Screener", "catalogue", "compute"]
 
 
 def test_each_module_object_has_its_own_state():
