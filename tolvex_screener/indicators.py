@@ -205,19 +205,20 @@ def _columns(data: Any, row: Row) -> tuple[_Columns, Any]:
     elif _is_dataframe(data) or isinstance(data, Mapping):
         keys = _lower_keys(list(data.columns) if _is_dataframe(data) else data.keys())
         if not _has_prices(keys):
+            if "bar" in row.reads:
+                absent = ", ".join(repr(k) for k in ("open", "high", "low", "close") if k not in keys)
+                raise ValueError(f"{where}: no {absent} column ({row.name} reads whole bars)")
             if "close" not in keys:
                 raise ValueError(f"{where}: no 'close' column (nor 'open', 'high', 'low', 'close')")
             closes_only = data[keys["close"]]
         elif not any(k in keys for k in ("time", "timestamp", "date", "datetime")) and not (
             _is_dataframe(data) and data.index.dtype.kind in "iuM"
         ):
-            # Bars without times: a bar's time is its position, as for a
-            # handle fed bars without one.
-            columns: dict[str, Any] = {
-                k: np.asarray(data[keys[k]]) for k in ("open", "high", "low", "close", "volume") if k in keys
-            }
-            columns["time"] = np.arange(len(columns["close"]), dtype=np.int64)
-            data = columns
+            # Bars without times: the native series numbers them 0, 1, 2, ...
+            # as a handle numbers bars fed without one.
+            prices = [_float_array(data[keys[k]], f"{where}: {k}") for k in ("open", "high", "low", "close")]
+            volume = _float_array(data[keys["volume"]], f"{where}: volume") if "volume" in keys else None
+            return (None, *prices, volume), index
     if closes_only is not None:
         if "bar" in row.reads:
             raise TypeError(f"{row.name} reads whole bars (open, high, low, close): give bars, not closes")
