@@ -78,28 +78,36 @@ def _register(pandas: ModuleType) -> None:
 
 
 class _AfterPandas(importlib.abc.MetaPathFinder):
-    """Finds nothing itself: when pandas is about to be imported, it wraps
-    the loader so that the accessor is registered right after."""
+    """Finds nothing itself: it hands out the spec the other finders find
+    for pandas with a loader that registers the accessor once pandas has
+    run. It stays until then, since a spec may be looked up (``find_spec``)
+    without being imported."""
+
+    def __init__(self) -> None:
+        self._looking = False
 
     def find_spec(self, fullname: str, path: Any, target: Any = None) -> importlib.machinery.ModuleSpec | None:
-        if fullname != "pandas":
+        if fullname != "pandas" or self._looking:
             return None
-        sys.meta_path.remove(self)
-        spec: importlib.machinery.ModuleSpec | None = None
-        for finder in sys.meta_path:
-            find = getattr(finder, "find_spec", None)
-            spec = find(fullname, path, target) if find is not None else None
-            if spec is not None:
-                break
-        if spec is None:
-            return None
-        loader = spec.loader
-        if loader is None or not hasattr(loader, "exec_module"):
+        self._looking = True
+        try:
+            spec: importlib.machinery.ModuleSpec | None = None
+            for finder in sys.meta_path:
+                find = getattr(finder, "find_spec", None)
+                spec = find(fullname, path, target) if find is not None else None
+                if spec is not None:
+                    break
+        finally:
+            self._looking = False
+        loader = None if spec is None else spec.loader
+        if spec is None or loader is None or not hasattr(loader, "exec_module"):
             return spec
         run = loader.exec_module
 
         def exec_module(module: ModuleType) -> None:
             run(module)
+            if self in sys.meta_path:
+                sys.meta_path.remove(self)
             _register(module)
 
         setattr(loader, "exec_module", exec_module)

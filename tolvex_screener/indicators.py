@@ -38,6 +38,8 @@ __all__ = ["AliasName", "Description", "Indicator", "compute", "describe", "name
 # and what each is in the catalogue's "reads".
 _SIDE_SERIES = ("reference", "derivs", "books", "trades", "sections")
 _JSON_SERIES = ("derivs", "books", "trades", "sections")
+# The same feeds for one step, by the names a live feed uses.
+_STEP_FEED = {"reference": "reference", "derivs": "deriv", "books": "orderbook", "trades": "trades", "sections": "cross_section"}
 
 
 class AliasName(str):
@@ -94,7 +96,8 @@ class Description:
         lines.append("Outputs: " + (", ".join(self.outputs) if self.outputs else "one value"))
         lines.append("Reads: " + ", ".join(self.reads))
         if self.needs:
-            lines.append("Side series to pass: " + ", ".join(f"{s}=..." for s in self.needs))
+            lines.append("Side series: compute(..., " + ", ".join(f"{s}=..." for s in self.needs) + ")")
+            lines.append("Side feeds: update(bar, " + ", ".join(f"{_STEP_FEED[s]}=..." for s in self.needs) + ")")
         given = ", ".join(_number(v) for v in self.values)
         note = " (nominal: values may start elsewhere)" if self.nominal_warmup else ""
         lines.append(f"Warm-up with ({given}): {self.warmup} bars{note}")

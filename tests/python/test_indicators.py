@@ -139,7 +139,7 @@ def test_describe_reads_the_row_and_the_warmup_of_the_parameters_given():
     for part in ("fast: a positive integer (12)", "Outputs: macd, signal, histogram", "29 bars", "Also named: Macd"):
         assert part in text
     assert indicators.describe("Beta").needs == ("reference",)
-    assert "Side series to pass: trades=..., books=..." not in str(indicators.describe("KylesLambda"))
+    assert "update(bar, orderbook=..., trades=...)" in str(indicators.describe("KylesLambda"))
     assert indicators.describe("KylesLambda").needs == ("books", "trades")
 
 
@@ -362,6 +362,8 @@ def test_accessor_is_registered_when_pandas_is_imported(tmp_path):
         "import sys, numpy as np\n"
         "import tolvex_screener\n"
         "assert 'pandas' not in sys.modules\n"
+        "import importlib.util\n"
+        "importlib.util.find_spec('pandas')  # looked up, not yet imported\n"
         "import pandas as pd\n"
         "x = np.linspace(1, 2, 30)\n"
         "df = pd.DataFrame({'open': x, 'high': x + 1, 'low': x - 1, 'close': x})\n"
