@@ -68,13 +68,22 @@ class Params {
 };
 
 using MakeFn = Result<IndicatorBox, IndicatorError> (*)(const Params&);
+// Both take evaluators that this row's `make` built (the row knows their
+// concrete type; any other evaluator is undefined behaviour).
+using CopyFn = IndicatorBox (*)(const IndicatorEvaluator&);
+using AssignFn = void (*)(IndicatorEvaluator& to, const IndicatorEvaluator& from);
 
 // How a row constructs its type: one kind letter per parameter (P positive
 // integer, R finite real, I 32-bit signed, U 32-bit unsigned) and the
 // function that calls the validating factory with the decoded values.
+// `copy` forks an evaluator's whole state into a new box; `assign` makes
+// one evaluator's state equal to another's, reusing the storage the target
+// already has, so that restoring a kept copy need not allocate.
 struct Factory {
   std::string_view kinds = {};
   MakeFn make = nullptr;
+  CopyFn copy = nullptr;
+  AssignFn assign = nullptr;
 };
 
 // Boxes the result of a type's validating factory for a row's `make`.
@@ -116,9 +125,20 @@ Result<IndicatorBox, IndicatorError> make(const Params& p) {
   return call<Create, T, A...>(p, std::index_sequence_for<A...>{});
 }
 
+template <class T>
+IndicatorBox copy_of(const IndicatorEvaluator& from) {
+  return std::make_unique<T>(static_cast<const T&>(from));
+}
+
+template <class T>
+void assign_of(IndicatorEvaluator& to, const IndicatorEvaluator& from) {
+  static_cast<T&>(to) = static_cast<const T&>(from);
+}
+
 template <auto Create, class T, class... A>
 constexpr Factory factory_of(Result<T, IndicatorError> (*)(A...)) {
-  return Factory{std::string_view(KindText<A...>::text, sizeof...(A)), &make<Create, T, A...>};
+  return Factory{std::string_view(KindText<A...>::text, sizeof...(A)), &make<Create, T, A...>,
+                 &copy_of<T>, &assign_of<T>};
 }
 
 }  // namespace detail

@@ -211,6 +211,57 @@ TEST_P(Contract, SteadyStateNeverAllocates) {
   EXPECT_EQ(probe.calls(), 0u);
 }
 
+// A fork taken mid-series goes on exactly as the original does: no state is
+// shared between them, and none is left pointing into the original.
+TEST_P(Contract, CopyForksTheWholeState) {
+  IndicatorBox ev = build();
+  ASSERT_TRUE(ev);
+  const std::vector<Step> steps = fixture_.moving(length(*ev));
+  const std::size_t half = steps.size() / 2;
+  const std::vector<Step> first(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(half));
+  const std::vector<Step> rest(steps.begin() + static_cast<std::ptrdiff_t>(half), steps.end());
+  (void)fixture_.run(*ev, first);
+  IndicatorBox fork = row().factory.copy(*ev);
+  ASSERT_TRUE(fork);
+  // The original runs ahead and is then destroyed before the fork moves.
+  const std::vector<Observed> want = fixture_.run(*ev, rest);
+  ev.reset();
+  const std::vector<Observed> got = fixture_.run(*fork, rest);
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    ASSERT_TRUE(same(got[i], want[i])) << "step " << half + i << " after the fork";
+}
+
+// Assignment restores a kept state over one that has moved on (the peek of
+// a forming bar), and once the target's storage has grown to the state's
+// size, restoring never allocates.
+TEST_P(Contract, AssignRestoresAKeptState) {
+  IndicatorBox ev = build();
+  ASSERT_TRUE(ev);
+  const std::vector<Step> steps = fixture_.moving(length(*ev) + 40);
+  const std::size_t half = steps.size() / 2;
+  std::vector<IndicatorInput> inputs;
+  for (const Step& s : steps) inputs.push_back(fixture_.input(s));
+  for (std::size_t i = 0; i < half; ++i) (void)ev->update(inputs[i]);
+  IndicatorBox spare = build();  // empty: its storage has yet to grow
+  IndicatorBox twin = build();
+  for (std::size_t i = half; i < steps.size(); ++i) {
+    row().factory.assign(*spare, *ev);
+    (void)spare->update(inputs[steps.size() - 1 - (i - half)]);  // a bar never committed
+    if (i == half + 20) {
+      test::AllocationProbe probe;
+      row().factory.assign(*spare, *ev);
+      EXPECT_EQ(probe.calls(), 0u) << "restoring a state of the same size allocates";
+    }
+    row().factory.assign(*twin, *ev);
+    const std::optional<double> a = ev->update(inputs[i]);
+    const std::optional<double> b = twin->update(inputs[i]);
+    ASSERT_TRUE(same(a, b)) << "step " << i;
+    ASSERT_EQ(ev->fields().size(), twin->fields().size());
+    for (std::size_t k = 0; k < ev->fields().size(); ++k)
+      ASSERT_TRUE(same(ev->fields()[k].value, twin->fields()[k].value)) << "step " << i;
+  }
+}
+
 // How an output behaves once the series has been flat for long: it may
 // still converge on its resting value, smoothly, but it must not turn
 // non-finite, jump, or swing back and forth on rounding residue (a ratio
