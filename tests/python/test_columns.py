@@ -390,6 +390,11 @@ def test_live_columns_agree_with_json_feeds():
         batched.feed_batch(symbol, w)
     expected = by_json.command('{"cmd":"evaluate"}')
     assert [live.evaluate().document for live in (stepped, fed, batched)] == [expected] * 3
+    # The typed result is the JSON reply's content, read the plain way.
+    doc = json.loads(expected)
+    typed = stepped.evaluate()
+    assert [(m.symbol, dict(m.values), m.score) for m in typed] == [(m["symbol"], m["values"], m.get("score")) for m in doc["matches"]]
+    assert (typed.scanned, list(typed.missing), list(typed.stale)) == (doc["scanned"], doc.get("missing", []), doc.get("stale", []))
     assert json.loads(expected)["scanned"] == 3
 
 
