@@ -248,13 +248,14 @@ def _pandas_bars(frame: Any, where: str) -> Bars:
         prices = [block[:, j] for j in at[:4]]
         volume = block[:, at[4]] if len(at) == 5 else None
     else:
-        prices = [first, *(frame[columns[k]].to_numpy() for k in _PRICE_KEYS[1:])]
-        volume = frame[columns["volume"]].to_numpy() if "volume" in columns else None
-    # A missing value of a nullable column (pd.NA, a pyarrow null) reads as
-    # NaN in its numpy form; the row checks report it as the value it is.
-    extension = [c for c in used if not isinstance(frame[c].dtype, np.dtype)]
-    if extension and bool(frame[extension].isna().to_numpy().any()):
-        return rows_columns(_dataframe_rows(frame, where))
+        series = [frame[name] for name in used]
+        # A missing value of a nullable column (pd.NA, a pyarrow null) reads
+        # as NaN in its numpy form; the row checks report it as the value it
+        # is. (Such columns never share one numpy block, as above.)
+        if any(not isinstance(c.dtype, np.dtype) and bool(c.isna().to_numpy().any()) for c in series):
+            return rows_columns(_dataframe_rows(frame, where))
+        prices = [first, *(c.to_numpy() for c in series[1:4])]
+        volume = series[4].to_numpy() if len(series) == 5 else None
     found = _columns_or_none(time, prices, volume)
     if found is not None:
         return found
