@@ -41,8 +41,12 @@ HeldBuffers::~HeldBuffers() {
 const void* HeldBuffers::add(PyObject* obj, char kind, const std::string& label, const char* name,
                              std::size_t* length) {
   const char* expected = kind == 'd' ? "float64" : "int64";
-  Py_buffer view;
-  if (PyObject_GetBuffer(obj, &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT) < 0) {
+  // The slot is had first: once the export exists nothing may fail before
+  // the destructor can see it, or the exporter would stay pinned for good.
+  views_.emplace_back();
+  if (PyObject_GetBuffer(obj, &views_.back(), PyBUF_C_CONTIGUOUS | PyBUF_FORMAT) < 0) {
+    views_.pop_back();
+    if (PyErr_ExceptionMatches(PyExc_MemoryError)) return nullptr;
     PyErr_Clear();
     PyObject* type_name =
         PyObject_GetAttrString(reinterpret_cast<PyObject*>(Py_TYPE(obj)), "__name__");
@@ -53,7 +57,6 @@ const void* HeldBuffers::add(PyObject* obj, char kind, const std::string& label,
     Py_DECREF(type_name);
     return nullptr;
   }
-  views_.push_back(view);
   Py_buffer& held = views_.back();
   const char letter = format_letter(held.format);
   if (held.ndim != 1 || held.itemsize != 8 || !format_matches(kind, letter)) {

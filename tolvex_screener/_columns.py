@@ -26,6 +26,7 @@ from typing import Any, Optional
 from ._data import (
     _PRICE_KEYS,
     _TIME_COLUMNS,
+    _UNIT_MS,
     SymbolData,
     _column_rows,
     _count_lower,
@@ -122,10 +123,24 @@ def _time_column(values: Any) -> Any:
         if kind == "i" or (kind == "u" and (values.dtype.itemsize < 8 or not len(values) or values.max() <= _INT64_MAX)):
             return np.ascontiguousarray(values, dtype=np.int64)
         if kind == "M":
-            if bool(np.isnat(values).any()) or np.datetime_data(values.dtype)[0] in ("Y", "M", "generic"):
+            unit, count = np.datetime_data(values.dtype)
+            if unit not in _UNIT_MS or bool(np.isnat(values).any()):
                 return None
+            step = _UNIT_MS[unit] * count
+            if step.denominator == 1:
+                # numpy's cast to milliseconds wraps around silently beyond
+                # the 64-bit range: such a time is left to the row checks,
+                # which compute it exactly and refuse it.
+                bound = _INT64_MAX // int(step)
+                ticks = values.view(np.int64)
+                if len(ticks) and (int(ticks.max()) > bound or int(ticks.min()) < -bound):
+                    return None
+            elif count != 1:
+                return None  # a unit such as 1500us: the row checks floor it exactly
             return np.ascontiguousarray(values.astype("datetime64[ms]").view(np.int64))
-        if kind == "f":
+        if kind == "f" and values.dtype.itemsize == 8:
+            # Only float64: the row checks take a whole float (numpy's
+            # float64 is one) but refuse float32 and the other widths.
             whole = np.isfinite(values) & (values == np.trunc(values))
             whole &= (values >= -(2.0**63)) & (values < 2.0**63)
             return np.ascontiguousarray(values, dtype=np.int64) if bool(whole.all()) else None
@@ -162,6 +177,9 @@ def _mapping_bars(columns: Mapping[str, Any], where: str) -> Bars:
     if "volume" in keys:
         names.append(keys["volume"])
     series = [columns[n] for n in names]
+    if not all(hasattr(s, "__len__") for s in series):
+        # An iterator or generator: read once, by the row checks.
+        return rows_columns(_column_rows(columns, where))
     lengths = {len(s) for s in series}
     if len(lengths) > 1:
         raise ValueError(f"{where}: the columns differ in length ({sorted(lengths)})")
@@ -230,8 +248,14 @@ def _pandas_bars(frame: Any, where: str) -> Bars:
         prices = [block[:, j] for j in at[:4]]
         volume = block[:, at[4]] if len(at) == 5 else None
     else:
-        prices = [first, *(frame[columns[k]].to_numpy() for k in _PRICE_KEYS[1:])]
-        volume = frame[columns["volume"]].to_numpy() if "volume" in columns else None
+        series = [frame[name] for name in used]
+        # A missing value of a nullable column (pd.NA, a pyarrow null) reads
+        # as NaN in its numpy form; the row checks report it as the value it
+        # is. (Such columns never share one numpy block, as above.)
+        if any(not isinstance(c.dtype, np.dtype) and bool(c.isna().to_numpy().any()) for c in series):
+            return rows_columns(_dataframe_rows(frame, where))
+        prices = [first, *(c.to_numpy() for c in series[1:4])]
+        volume = series[4].to_numpy() if len(series) == 5 else None
     found = _columns_or_none(time, prices, volume)
     if found is not None:
         return found

@@ -11,6 +11,7 @@ from __future__ import annotations
 import datetime as _dt
 import json
 import math
+from fractions import Fraction
 from collections.abc import Iterable, Mapping, Sequence
 from typing import TYPE_CHECKING, Any, TypeGuard, Union, cast
 
@@ -47,10 +48,49 @@ SymbolData = Union[CandlesLike, Mapping[str, Any]]
 _TIME_MIN, _TIME_MAX = -(2**63), 2**63 - 1
 
 
+# Milliseconds in one tick of each datetime64 unit of fixed length.
+_UNIT_MS = {
+    "W": Fraction(604_800_000),
+    "D": Fraction(86_400_000),
+    "h": Fraction(3_600_000),
+    "m": Fraction(60_000),
+    "s": Fraction(1000),
+    "ms": Fraction(1),
+    "us": Fraction(1, 10**3),
+    "ns": Fraction(1, 10**6),
+    "ps": Fraction(1, 10**9),
+    "fs": Fraction(1, 10**12),
+    "as": Fraction(1, 10**15),
+}
+
+
+def _days_from_civil(year: int, month: int) -> int:
+    # Days from 1970-01-01 to the first of the month, proleptic Gregorian
+    # calendar, for any year (H. Hinnant's days_from_civil).
+    year -= month <= 2
+    era = year // 400
+    yoe = year - era * 400
+    doy = (153 * (month + (-3 if month > 2 else 9)) + 2) // 5
+    doe = yoe * 365 + yoe // 4 - yoe // 100 + doy
+    return era * 146_097 + doe - 719_468
+
+
 def _datetime64_ms(value: Any, where: str) -> int:
+    """Milliseconds since the epoch, floored, computed exactly: numpy's own
+    cast to a coarser-to-finer unit wraps around silently where the
+    result leaves the 64-bit range, and the caller must see such a time."""
     # numpy's datetime64 carries its own unit; NaT has no time at all.
     if value != value:
         raise ValueError(f"{where}: missing time (NaT)")
+    import numpy as np
+
+    unit, count = np.datetime_data(value.dtype)
+    ticks = int(value.astype("int64")) * count
+    if unit in ("Y", "M"):
+        year, month = divmod(ticks * (12 if unit == "Y" else 1), 12)
+        return _days_from_civil(1970 + year, month + 1) * 86_400_000
+    if unit in _UNIT_MS:
+        return math.floor(ticks * _UNIT_MS[unit])
     return int(value.astype("datetime64[ms]").astype("int64"))
 
 
@@ -176,9 +216,12 @@ def _dataframe_rows(frame: pandas.DataFrame, where: str) -> list[list[Any]]:
             index = index.tz_convert("UTC").tz_localize(None)
         if index.hasnans:
             raise ValueError(f"{where}: the DataFrame's index holds a missing time (NaT)")
-        times = ((index - pd.Timestamp(0)) // pd.Timedelta(1, "ms")).tolist()
+        # As datetime64 values, converted exactly row by row: pandas'
+        # arithmetic fails on an index of a coarse unit beyond its own range.
+        times = list(index.to_numpy())
     elif time_column is not None:
-        times = frame[time_column].tolist()
+        column = frame[time_column]
+        times = list(column.to_numpy()) if column.dtype.kind == "M" else column.tolist()
     elif pd.api.types.is_integer_dtype(frame.index.dtype):
         times = frame.index.tolist()
     else:

@@ -15,9 +15,10 @@ from __future__ import annotations
 import json
 import math
 import re
+from _thread import get_ident
 from array import array
 from collections.abc import Callable, Mapping, Sequence
-from typing import Any, TypeVar, Union
+from typing import TYPE_CHECKING, Any, TypeVar, Union
 
 from ._columns import bars_columns, finite_bars, scan_entries
 from ._data import CandleLike, CandlesLike, SymbolData, candle_row, candle_rows, dumps, symbol_input
@@ -145,6 +146,14 @@ def _plain_row(candle: Any) -> list[Any] | None:
     return row
 
 
+if TYPE_CHECKING:
+    _Bar = tuple[array[int], array[float], array[float], array[float], array[float], array[float]]
+
+
+def _one_bar() -> _Bar:
+    return (array("q", [0]), array("d", [0.0]), array("d", [0.0]), array("d", [0.0]), array("d", [0.0]), array("d", [0.0]))
+
+
 _STEP_ROW = re.compile(r"step, (?:row|bar) (\d+): ")
 
 
@@ -180,12 +189,11 @@ class LiveScreener:
 
     def __init__(self, spec: SpecLike) -> None:
         self._screener = _native(spec)
-        # One bar's columns, refilled by every feed: the native call reads
-        # them only while it runs, on this instance's thread.
-        self._bar: tuple[array[int], array[float], array[float], array[float], array[float], array[float]] = (
-            array("q", [0]), array("d", [0.0]), array("d", [0.0]),
-            array("d", [0.0]), array("d", [0.0]), array("d", [0.0]),
-        )
+        # One bar's columns, refilled by every feed on the creating thread
+        # (the only one the native instance serves), and read only while
+        # the native call runs.
+        self._owner = get_ident()
+        self._bar = _one_bar()
 
     @property
     def raw(self) -> Screener:
@@ -223,7 +231,10 @@ class LiveScreener:
         if row is None:
             row = candle_row(candle)
         feeds_json = None if feeds is None else dumps(feeds)
-        bar = self._bar
+        # Another thread gets the instance's wrong-thread error from the
+        # native call; were it to refill the shared columns first, it would
+        # change the bar that the creating thread is about to feed.
+        bar = self._bar if get_ident() == self._owner else _one_bar()
         bar[0][0] = row[0]
         bar[1][0], bar[2][0], bar[3][0], bar[4][0], bar[5][0] = row[1:]
         _native_call(lambda: self._screener.feed_columns(symbol, bar, feeds_json))

@@ -4,6 +4,7 @@ interpreter lock."""
 
 import json
 import math
+import sys
 import threading
 from array import array
 
@@ -98,6 +99,12 @@ def frame(columns, index="datetime"):
     return f
 
 
+def nullable_with_na(f, column, row):
+    f = f.astype({column: "Float64"})
+    f.loc[f.index[row], column] = pd.NA
+    return f
+
+
 def lists(columns):
     return {k: v.tolist() for k, v in columns.items()}
 
@@ -144,6 +151,16 @@ CASES = [
     ("side-unreadable", {"A": {"candles": A, "derivs": [{"funding_rate": 1}] * 40}}),
     ("side-not-json", {"A": {"candles": A, "trades": [[object()]] * 40}}),
     ("reference-nan", {"A": {"candles": A, "reference": with_value(B, "close", 2, math.nan)}}),
+    # Only float64 times are whole numbers to the row checks.
+    ("float32-times", {"A": {**A, "time": A["time"].astype(np.float32)}}),
+    ("longdouble-times", {"A": {**A, "time": A["time"].astype(np.longdouble)}}),
+    ("float32-rows", {"A": rows(A).astype(np.float32)}),
+    # Times whose milliseconds leave the 64-bit range (numpy's cast wraps).
+    ("datetime64-s-overflow", {"A": {**A, "time": (np.arange(40) + 2**62).astype("datetime64[s]")}}),
+    ("datetime64-Y-overflow", {"A": {**A, "time": (np.arange(40) + 2**60).astype("datetime64[Y]")}}),
+    ("datetime64-D-last-row-overflow", {"A": {**A, "time": np.array([*range(39), 2**57], dtype="datetime64[D]")}}),
+    ("datetime64-coarse-units", {"A": {**A, "time": np.arange(40).astype("datetime64[W]")}, "B": {**B, "time": np.arange(40).astype("datetime64[M]")}}),
+    ("strided-read-only-big-endian", {"A": {**{k: np.repeat(v, 2)[::2] for k, v in A.items()}, "close": np.frombuffer(A["close"].tobytes(), dtype=np.float64), "open": A["open"].astype(">f8"), "time": A["time"].astype(">i8")}}),
 ]
 if pd is not None:
     CASES += [
@@ -152,6 +169,9 @@ if pd is not None:
         ("pandas-int-volume", {"A": frame({**A, "volume": A["volume"].astype(np.int64) * 2**44 + 1})}),
         ("pandas-text-column", {"A": frame(A).assign(Note="x")}),
         ("pandas-nat-index", {"A": frame(A).set_axis(pd.DatetimeIndex([None] + list(frame(A).index[1:])))}),
+        # A missing value of a nullable column is not a NaN.
+        ("pandas-nullable-NA", {"A": nullable_with_na(frame(A), "Close", 3)}),
+        ("pandas-seconds-index-overflow", {"A": frame(A).set_axis(pd.DatetimeIndex((np.arange(40) + 2**62).astype("datetime64[s]")))}),
     ]
 
 
@@ -159,6 +179,90 @@ if pd is not None:
 def test_columns_and_json_agree(data):
     expected = via_json(SPEC, data)
     assert via_columns(SPEC, data) == expected
+
+
+def scan_text(truth):
+    """The "scan" command written out by hand from known rows: times in
+    milliseconds, prices as the shortest text of their float64 value."""
+    def row(r):
+        return "[" + ",".join([str(r[0]), *(repr(float(v)) for v in r[1:])]) + "]"
+
+    data = ",".join(json.dumps(symbol) + ":[" + ",".join(map(row, bars)) + "]" for symbol, bars in truth.items())
+    return '{"cmd":"scan","data":{' + data + "}}"
+
+
+def truth_of(columns, ms):
+    """Rows of ``columns`` with the times ``ms`` (volume 0 when absent)."""
+    n = len(ms)
+    volume = columns.get("volume", np.zeros(n))
+    return [[int(ms[i]), *(float(columns[k][i]) for k in ("open", "high", "low", "close")), float(volume[i])] for i in range(n)]
+
+
+def independent_cases():
+    # Times from whole milliseconds, so that each unit's expected value
+    # is known without converting anything: seconds and days are whole
+    # multiples; microseconds and nanoseconds add sub-millisecond parts
+    # that are floored (also before the epoch: -1.5 ms is -2 ms).
+    secs = -86_400 * 40 + 3_600 * np.arange(40, dtype=np.int64)
+    days = 18_000 + np.arange(40, dtype=np.int64)
+    ns = -20_000_000 + 1_000_003 * np.arange(40, dtype=np.int64) - 500_000
+    cases = {
+        "int64-ms": ({"A": A, "B": B}, {"A": A["time"], "B": B["time"]}),
+        "no-volume-int-float32": (
+            {"A": {k: (v.astype(np.float32) if k == "close" else v) for k, v in A.items() if k != "volume"}},
+            {"A": A["time"]},
+        ),
+        "datetime64-s-D-us-ns": (
+            {
+                "A": {**A, "time": secs.astype("datetime64[s]")},
+                "B": {**B, "time": days.astype("datetime64[D]")},
+                "C": {**C, "time": (secs[:37] * 1_000_000 + 999).astype("datetime64[us]")},
+                "E": {**walk(40, 4), "time": ns.astype("datetime64[ns]")},
+            },
+            {"A": secs * 1000, "B": days * 86_400_000, "C": secs[:37] * 1000, "E": [t // 1_000_000 for t in ns.tolist()]},
+        ),
+        "strided-read-only": (
+            {"A": {k: np.repeat(v, 3)[1::3] for k, v in A.items()}, "B": {k: np.frombuffer(v.tobytes(), v.dtype) for k, v in B.items()}},
+            {"A": A["time"], "B": B["time"]},
+        ),
+    }
+    if pd is not None:
+        cases["pandas-utc-index-capitalised"] = ({"A": frame(A), "C": frame(C, index="column")}, {"A": A["time"], "C": C["time"]})
+    return cases
+
+
+@pytest.mark.parametrize("case", sorted(independent_cases()))
+def test_columns_agree_with_json_written_by_hand(case):
+    data, ms = independent_cases()[case]
+    plain = {s: {k: np.asarray(v) for k, v in (c.items() if isinstance(c, dict) else c.reset_index().items())} for s, c in data.items()}
+    truth = {s: truth_of(plain[s] if isinstance(data[s], dict) else {k.lower(): v for k, v in plain[s].items()}, ms[s]) for s in data}
+    expected = Screener(json.dumps(SPEC)).command(scan_text(truth))
+    assert json.loads(expected)["scanned"] == len(data)
+    assert scan(SPEC, data).document == expected
+
+
+@pytest.mark.parametrize(
+    "times, row, ms",
+    [
+        ((np.arange(40) + 2**62).astype("datetime64[s]"), 0, 2**62 * 1000),
+        (np.array([*range(39), 2**57], dtype="datetime64[D]"), 39, 2**57 * 86_400_000),
+        (np.array([0, -(2**55), *range(38)], dtype="datetime64[W]"), 1, -(2**55) * 604_800_000),
+    ],
+)
+def test_times_beyond_the_64_bit_range_of_milliseconds_are_refused(times, row, ms):
+    # numpy's own cast to milliseconds wraps these around to ordinary times.
+    with pytest.raises(ValueError, match=rf"^A, row {row}: time {ms} is outside the signed 64-bit range$"):
+        scan(SPEC, {"A": {**A, "time": times}})
+
+
+def test_columns_read_once_from_iterators():
+    # Columns that can be read only once (no length) are read as the JSON
+    # route reads them.
+    def data():
+        return {"A": {**lists(A), "close": iter(A["close"].tolist())}}
+
+    assert via_columns(SPEC, data()) == via_json(SPEC, data())
+    assert via_columns(SPEC, data())[0] == "ok"
 
 
 def test_a_ranked_scan_matches_and_only_rejections_are_screener_errors():
@@ -286,6 +390,11 @@ def test_live_columns_agree_with_json_feeds():
         batched.feed_batch(symbol, w)
     expected = by_json.command('{"cmd":"evaluate"}')
     assert [live.evaluate().document for live in (stepped, fed, batched)] == [expected] * 3
+    # The typed result is the JSON reply's content, read the plain way.
+    doc = json.loads(expected)
+    typed = stepped.evaluate()
+    assert [(m.symbol, dict(m.values), m.score) for m in typed] == [(m["symbol"], m["values"], m.get("score")) for m in doc["matches"]]
+    assert (typed.scanned, list(typed.missing), list(typed.stale)) == (doc["scanned"], doc.get("missing", []), doc.get("stale", []))
     assert json.loads(expected)["scanned"] == 3
 
 
@@ -314,6 +423,40 @@ def test_a_rejected_step_changes_nothing():
     with pytest.raises(ValueError, match=r"^B \(row 1\): close is not finite \(inf\)$"):
         live.raw.feed_step(["A", "B"], native_bars({k: v[:2] for k, v in with_value(first, "close", 1, math.inf).items()}))
     assert live.evaluate().document == before
+
+
+def test_a_feed_from_another_thread_cannot_change_the_owners_bar():
+    # The intruder's feeds fail with the wrong-thread fault and every bar
+    # the owner feeds stays exactly as given, however often the interpreter
+    # switches threads in between.
+    fields = ("open", "high", "low", "close", "volume")
+    above_zero = [{"type": "cmp", "left": {"kind": "price", "field": f}, "op": "gt", "right": {"kind": "const", "value": 0}} for f in fields]
+    live = LiveScreener({"universe": ["A"], "condition": {"type": "all", "conditions": above_zero}})
+    stop = threading.Event()
+    faults = []
+
+    def intruder():
+        while not stop.is_set():
+            try:
+                live.feed("A", [7, 5e6, 5e6, 5e6, 5e6, 5e6])
+            except BaseException as exc:  # the fault type derives from BaseException
+                faults.append(type(exc).__name__)
+
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(1e-6)
+    thread = threading.Thread(target=intruder)
+    thread.start()
+    try:
+        for i in range(1, 30_001):
+            bar = [i, 1.0 + i, 2.0 + i, 0.5 + i, 1.5 + i, 10.0 + i]
+            live.feed("A", bar)
+            values = live.evaluate().matches[0].values
+            assert [values[f"price.{f}"] for f in fields] == bar[1:], i
+    finally:
+        stop.set()
+        thread.join()
+        sys.setswitchinterval(interval)
+    assert faults and set(faults) == {"ScreenerFault"}
 
 
 def test_live_feeds_keep_the_json_errors():

@@ -5,6 +5,7 @@
 // the commands that succeeded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -305,6 +306,59 @@ TEST(OutOfMemory, ConstructorFailsCleanly) {
     }
   }
   EXPECT_EQ(failures, total);
+}
+
+// One bar for every symbol at once, warm ones and ones never fed, under
+// failure: the symbols before the failing one keep their step, the failing
+// one may lose its state, and every other symbol is exactly as it was (a
+// symbol the step did not reach has no state, so it is still missing).
+TEST(OutOfMemory, UniverseStepKeepsEverySymbolWhole) {
+  const std::string spec = spec_text(kSymbols);
+  // 6 and 7 never fed; the failure can land on 7 with 6 still to come.
+  const std::vector<std::string> before = without_symbol(warm_universe(), 6);
+  const std::vector<std::size_t> order = {2, 7, 0, 6, 5, 1, 3, 4};
+  std::vector<std::string> names;
+  std::vector<Candle> bars;
+  for (std::size_t k : order) {
+    names.push_back(kSymbols[k]);
+    const double c = close_at(k, 41);
+    bars.push_back(Candle{41, c - 0.25, c + 1, c - 1, c, 100});
+  }
+  // Every outcome the contract allows: the first j symbols stepped, and
+  // symbol j as it was or dropped.
+  std::vector<std::vector<std::string>> allowed;
+  for (std::size_t j = 0; j <= order.size(); ++j) {
+    for (bool drop : {false, true}) {
+      if (drop && j == order.size()) continue;
+      std::vector<std::string> cmds = drop ? without_symbol(before, order[j]) : before;
+      for (std::size_t i = 0; i < j; ++i) cmds.push_back(feed_cmd(order[i], 41));
+      allowed.push_back(reference(spec, cmds, {kEvaluate}));
+    }
+  }
+  auto probe = make(spec);
+  replies(*probe, before);
+  testing::count_only();
+  ASSERT_TRUE(probe->feed_step(names, bars).ok());
+  testing::disarm();
+  const std::uint64_t total = testing::fault_counts().allocations;
+  std::uint64_t failures = 0;
+  for (std::uint64_t k = 1; k <= total; ++k) {
+    SCOPED_TRACE(k);
+    auto s = make(spec);
+    replies(*s, before);
+    testing::fail_nth(k);
+    bool failed = false;
+    try {
+      ASSERT_TRUE(s->feed_step(names, bars).ok());
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+    testing::disarm();
+    failures += failed;
+    const std::vector<std::string> got = replies(*s, {kEvaluate});
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), got), allowed.end()) << got[0];
+  }
+  EXPECT_GT(failures, 0u);
 }
 
 }  // namespace

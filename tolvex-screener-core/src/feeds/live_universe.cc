@@ -1,6 +1,7 @@
 #include "feeds/live_universe.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "scan/feed_kind.h"
 #include "scan/matches.h"
@@ -75,6 +76,7 @@ Status<ScreenerError> LiveUniverse::apply_universe_step(const ScanSpec& spec,
   // States of symbols fed for the first time are built aside and joined
   // only once every symbol has passed.
   std::map<std::string, SymbolState, std::less<>> fresh;
+  std::vector<bool> is_new(symbols.size());  // fed for the first time by this step
   for (std::size_t k = 0; k < symbols.size(); ++k) {
     const std::string& symbol = symbols[k];
     if (!std::binary_search(universe_.begin(), universe_.end(), symbol))
@@ -83,24 +85,37 @@ Status<ScreenerError> LiveUniverse::apply_universe_step(const ScanSpec& spec,
     if (k == 0) {
       if (Status<ScreenerError> ok = check_feeds(program, LiveStep{}.supplied); !ok) return ok;
     }
-    if (states_.count(symbol) || fresh.count(symbol)) continue;
+    if (states_.count(symbol)) continue;
+    is_new[k] = true;
+    if (fresh.count(symbol)) continue;
     Result<SymbolState, ScreenerError> state = compile_symbol(program);
     if (!state) return err(std::move(state).error());
     fresh.emplace(symbol, std::move(state).value());
   }
   states_.merge(fresh);
   const LiveStep none;
-  for (std::size_t k = 0; k < symbols.size(); ++k) {
-    auto it = states_.find(symbols[k]);
-    it->second.reserve(1);  // changes nothing when it throws
-    try {
-      const IndicatorInput in{none.reference, none.deriv, candles[k],
-                              none.trades,    nullptr,    nullptr};
-      it->second.step(in);
-    } catch (...) {
-      states_.erase(it);
-      throw;
+  std::size_t k = 0;
+  try {
+    for (; k < symbols.size(); ++k) {
+      auto it = states_.find(symbols[k]);
+      it->second.reserve(1);  // changes nothing when it throws
+      try {
+        const IndicatorInput in{none.reference, none.deriv, candles[k],
+                                none.trades,    nullptr,    nullptr};
+        it->second.step(in);
+      } catch (...) {
+        states_.erase(it);
+        throw;
+      }
     }
+  } catch (...) {
+    // A symbol first fed by this step and not yet stepped was never fed:
+    // its state goes, as a failed first step leaves none.
+    const auto reached = symbols.first(k);
+    for (std::size_t j = k; j < symbols.size(); ++j)
+      if (is_new[j] && std::find(reached.begin(), reached.end(), symbols[j]) == reached.end())
+        states_.erase(symbols[j]);
+    throw;
   }
   return Unit{};
 }

@@ -56,7 +56,8 @@ class LiveUniverse {
   // checks everything before any step is taken, so a failure changes
   // nothing. Allocation failure while stepping drops the state of the
   // symbol being stepped, as in apply_steps; earlier symbols keep their
-  // step.
+  // step, and symbols first fed by this step that it did not reach stay
+  // without a state.
   Status<ScreenerError> apply_universe_step(const ScanSpec& spec,
                                             std::span<const std::string> symbols,
                                             std::span<const Candle> candles);
