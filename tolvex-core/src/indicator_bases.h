@@ -40,7 +40,11 @@ class StepLoop : public Base {
  public:
   std::optional<double> update(const IndicatorInput& in) final {
 #if TOLVEX_FMA_DISPATCH
-    if (hardware_fma()) return update_fma(in);
+    if (hardware_fma()) {
+      double value;
+      if (update_fma(in, value)) return value;
+      return std::nullopt;
+    }
 #endif
     return update_portable(in);
   }
@@ -56,12 +60,15 @@ class StepLoop : public Base {
  private:
   Rule& rule() { return *static_cast<Rule*>(this); }
 
-  // The flag test is hoisted out of the loop.
+  // The flag test is hoisted out of the loop. The outputs are declared
+  // unaliased so that the type's running state can stay in registers from
+  // one step to the next instead of being stored and reloaded around every
+  // write of a value.
   [[gnu::always_inline]] inline void batch(std::span<const IndicatorInput> steps,
                                            std::span<double> values, std::span<bool> present) {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     const std::size_t n = steps.size();
-    double* out = values.data();
+    double* __restrict out = values.data();
     if (present.empty()) {
       for (std::size_t i = 0; i < n; ++i) {
         const std::optional<double> v = rule().read_step(steps[i]);
@@ -69,7 +76,7 @@ class StepLoop : public Base {
       }
       return;
     }
-    bool* has = present.data();
+    bool* __restrict has = present.data();
     for (std::size_t i = 0; i < n; ++i) {
       const std::optional<double> v = rule().read_step(steps[i]);
       out[i] = v ? *v : kNone;
@@ -85,8 +92,13 @@ class StepLoop : public Base {
     batch(steps, values, present);
   }
 #if TOLVEX_FMA_DISPATCH
-  [[gnu::flatten]] TOLVEX_FMA_TARGET std::optional<double> update_fma(const IndicatorInput& in) {
-    return rule().read_step(in);
+  // Gives the value through `value` rather than as an optional: an
+  // optional returned from a function built for AVX makes GCC realign the
+  // stack on every call, which costs more than the step of a cheap type.
+  [[gnu::flatten]] TOLVEX_FMA_TARGET bool update_fma(const IndicatorInput& in, double& value) {
+    const std::optional<double> v = rule().read_step(in);
+    if (v) value = *v;
+    return v.has_value();
   }
   [[gnu::flatten]] TOLVEX_FMA_TARGET void batch_fma(std::span<const IndicatorInput> steps,
                                                    std::span<double> values,
