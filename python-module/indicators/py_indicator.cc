@@ -300,14 +300,14 @@ PyObject* with_step(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyO
     bar.time = static_cast<std::int64_t>(ind->steps);
     bar.open = bar.high = bar.low = bar.close = PyFloat_AsDouble(args[0]);
     return value_or_none(
-        step(IndicatorInput{std::nullopt, std::nullopt, bar, {}, nullptr, nullptr}));
+        step(IndicatorInput{std::nullopt, nullptr, bar, {}, nullptr, nullptr}));
   }
   if (!read_bar(ind, args[0], bar)) return nullptr;
   try {
     LiveStep feeds;
     if (kwnames != nullptr && !read_feeds(self, args + 1, kwnames, feeds)) return nullptr;
     const IndicatorInput in{feeds.reference,
-                            feeds.deriv,
+                            feeds.deriv ? &*feeds.deriv : nullptr,
                             bar,
                             feeds.trades,
                             feeds.orderbook ? &*feeds.orderbook : nullptr,

@@ -1,9 +1,12 @@
 #include "indicator_series.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tolvex::screener {
 namespace {
@@ -21,25 +24,41 @@ Candle bar_at(const SeriesView& v, std::size_t i) {
   return bar;
 }
 
-// The close-only, feed-free loop of the common case, kept apart so that
-// it carries nothing per step that it does not use.
-void run_closes(IndicatorEvaluator& ev, const SeriesView& v, std::size_t outputs, double* out) {
+IndicatorInput input_at(const SeriesView& v, std::size_t i, const Candle& bar) {
+  std::optional<double> reference;
+  if (v.reference != nullptr && !std::isnan(v.reference[i])) reference = v.reference[i];
+  const DerivativesTick* deriv = nullptr;
+  std::span<const TradePrint> trades;
+  const OrderBook* book = nullptr;
+  const CrossSection* section = nullptr;
+  if (const SymbolSeries* side = v.side; side != nullptr) {
+    if (side->derivs) deriv = &(*side->derivs)[i];
+    if (side->trades) trades = (*side->trades)[i];
+    if (side->books) book = &(*side->books)[i];
+    if (side->sections) section = &(*side->sections)[i];
+  }
+  return IndicatorInput{reference, deriv, bar, trades, book, section};
+}
+
+// Steps formed ahead and handed to the evaluator's batch loop at a time:
+// enough to pay for the one virtual call, few enough to stay in cache.
+constexpr std::size_t kRun = 256;
+
+// A single-valued type writes its values straight into `out` through its
+// batch loop, which gives exactly what one `update` per step gives.
+void run_batched(IndicatorEvaluator& ev, const SeriesView& v, double* out) {
   const std::size_t n = v.length;
-  Candle bar;
-  const IndicatorInput in{std::nullopt, std::nullopt, bar, {}, nullptr, nullptr};
-  for (std::size_t i = 0; i < n; ++i) {
-    const double x = v.close[i];
-    bar.time = v.time != nullptr ? v.time[i] : static_cast<std::int64_t>(i);
-    bar.open = bar.high = bar.low = bar.close = x;
-    const std::optional<double> value = ev.update(in);
-    if (outputs == 1) {
-      out[i] = value ? *value : kNone;
-      continue;
+  std::vector<Candle> bars(std::min(n, kRun));
+  std::vector<IndicatorInput> steps;
+  steps.reserve(bars.size());
+  for (std::size_t start = 0; start < n; start += kRun) {
+    const std::size_t len = std::min(kRun, n - start);
+    steps.clear();
+    for (std::size_t j = 0; j < len; ++j) {
+      bars[j] = bar_at(v, start + j);
+      steps.push_back(input_at(v, start + j, bars[j]));
     }
-    for (std::size_t k = 0; k < outputs; ++k) {
-      const std::optional<double> f = value ? ev.field(k) : std::nullopt;
-      out[k * n + i] = f ? *f : kNone;
-    }
+    ev.update_batch(steps, std::span<double>(out + start, len), {});
   }
 }
 
@@ -57,33 +76,15 @@ Status<ScreenerError> check_side_series(std::string_view label, std::size_t leng
 }
 
 void run_series(IndicatorEvaluator& ev, const SeriesView& v, std::size_t outputs, double* out) {
-  const SymbolSeries* side = v.side;
-  if (v.open == nullptr && v.high == nullptr && v.low == nullptr && v.volume == nullptr &&
-      v.reference == nullptr && side == nullptr) {
-    run_closes(ev, v, outputs, out);
+  if (outputs == 1) {
+    run_batched(ev, v, out);
     return;
   }
+  // A multi-valued type's outputs are read after every step.
   const std::size_t n = v.length;
   for (std::size_t i = 0; i < n; ++i) {
     const Candle bar = bar_at(v, i);
-    std::optional<double> reference;
-    if (v.reference != nullptr && !std::isnan(v.reference[i])) reference = v.reference[i];
-    std::optional<DerivativesTick> deriv;
-    std::span<const TradePrint> trades;
-    const OrderBook* book = nullptr;
-    const CrossSection* section = nullptr;
-    if (side != nullptr) {
-      if (side->derivs) deriv = (*side->derivs)[i];
-      if (side->trades) trades = (*side->trades)[i];
-      if (side->books) book = &(*side->books)[i];
-      if (side->sections) section = &(*side->sections)[i];
-    }
-    const IndicatorInput in{reference, deriv, bar, trades, book, section};
-    const std::optional<double> value = ev.update(in);
-    if (outputs == 1) {
-      out[i] = value ? *value : kNone;
-      continue;
-    }
+    const std::optional<double> value = ev.update(input_at(v, i, bar));
     for (std::size_t k = 0; k < outputs; ++k) {
       const std::optional<double> f = value ? ev.field(k) : std::nullopt;
       out[k * n + i] = f ? *f : kNone;
