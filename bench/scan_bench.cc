@@ -6,7 +6,14 @@
 //
 // The machine may be shared: every figure is the best of several runs, and
 // the two worker counts take turns so that both see the same neighbours.
+// When the machine is busy, wall time cannot show what a second worker
+// gives (the scheduler shares the cores between sessions, not threads), so
+// each stage is also timed in CPU time: the caller's, and the rest of the
+// process's (the workers'). A stage's "critical path" is the larger of the
+// two, which is its wall time on otherwise idle cores.
+#include <time.h>
 #include <algorithm>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,43 +71,67 @@ ScanSpec bench_spec() {
   return spec;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double>(b - a).count();
+double clock_seconds(clockid_t id) {
+  timespec ts;
+  clock_gettime(id, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// A moment on the three clocks.
+struct Mark {
+  double wall = clock_seconds(CLOCK_MONOTONIC);
+  double caller = clock_seconds(CLOCK_THREAD_CPUTIME_ID);
+  double process = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
+};
+
+struct Stage {
+  double wall = 1e9;
+  double path = 1e9;  // critical path in CPU time
+  void add(const Mark& a, const Mark& b) {
+    const double caller = b.caller - a.caller;
+    const double workers = (b.process - a.process) - caller;
+    wall = std::min(wall, b.wall - a.wall);
+    path = std::min(path, std::max(caller, workers));
+  }
+};
+
 struct Stages {
-  double syntax = 1e9, read = 1e9, scan = 1e9, write = 1e9, total = 1e9;
+  Stage syntax, read, scan, write, total;
   std::size_t reply_bytes = 0;
 };
 
 // The "scan" command's path through the engine, stage by stage.
 bool run_once(const std::string& text, const ScanSpec& spec, std::size_t workers, Stages& best) {
-  const auto t0 = Clock::now();
+  const Mark t0;
   auto outline = tolvex::json::outline(text);
   if (!outline) return false;
   const tolvex::json::MemberSpan* m = outline->find("data");
-  const auto t1 = Clock::now();
-  auto data = read_scan_data(std::string_view(text).substr(m->begin, m->end - m->begin));
-  const auto t2 = Clock::now();
+  const Mark t1;
+  auto data = read_scan_data(*outline, *m, workers);
+  const Mark t2;
   if (!data) {
     std::printf("read failed: %s\n", data.error().display().c_str());
     return false;
   }
   auto result = run_scan(spec, *data, {workers});
-  const auto t3 = Clock::now();
+  const Mark t3;
   if (!result) {
     std::printf("scan failed: %s\n", result.error().display().c_str());
     return false;
   }
   const std::string reply = write_result(*result);
-  const auto t4 = Clock::now();
-  best.syntax = std::min(best.syntax, seconds(t0, t1));
-  best.read = std::min(best.read, seconds(t1, t2));
-  best.scan = std::min(best.scan, seconds(t2, t3));
-  best.write = std::min(best.write, seconds(t3, t4));
-  best.total = std::min(best.total, seconds(t0, t4));
+  const Mark t4;
+  const Mark* marks[] = {&t0, &t1, &t2, &t3, &t4};
+  Stage* stages[] = {&best.syntax, &best.read, &best.scan, &best.write};
+  double path = 0;
+  for (int k = 0; k < 4; ++k) {
+    Stage run;
+    run.add(*marks[k], *marks[k + 1]);
+    stages[k]->add(*marks[k], *marks[k + 1]);
+    path += run.path;
+  }
+  best.total.wall = std::min(best.total.wall, t4.wall - t0.wall);
+  best.total.path = std::min(best.total.path, path);
   best.reply_bytes = reply.size();
   return true;
 }
@@ -121,13 +152,19 @@ int main() {
   const double updates = double(kSymbols) * kBars;
   for (const auto& [workers, s] : {std::pair{std::size_t{1}, one}, std::pair{pool, all}}) {
     std::printf(
-        "workers %zu: total %.3f s (syntax %.3f, read %.3f, scan %.3f, write %.4f), %.2f M "
-        "bars/s, reply %zu bytes\n",
-        workers, s.total, s.syntax, s.read, s.scan, s.write, updates / s.total / 1e6,
-        s.reply_bytes);
+        "workers %zu: wall %.3f s (syntax %.3f, read %.3f, scan %.3f, write %.4f), %.2f M bars/s\n",
+        workers, s.total.wall, s.syntax.wall, s.read.wall, s.scan.wall, s.write.wall,
+        updates / s.total.wall / 1e6);
+    std::printf(
+        "           critical path %.3f s (syntax %.3f, read %.3f, scan %.3f, write %.4f), reply "
+        "%zu "
+        "bytes\n",
+        s.total.path, s.syntax.path, s.read.path, s.scan.path, s.write.path, s.reply_bytes);
   }
-  const double speedup = one.total / all.total;
-  std::printf("speed-up on %zu workers: %.2fx (efficiency %.0f%%)\n", pool, speedup,
-              100 * speedup / double(pool));
+  const double wall = one.total.wall / all.total.wall;
+  const double path = one.total.path / all.total.path;
+  std::printf(
+      "speed-up on %zu workers: wall %.2fx (efficiency %.0f%%), critical path %.2fx (%.0f%%)\n",
+      pool, wall, 100 * wall / double(pool), path, 100 * path / double(pool));
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,10 +25,24 @@ struct Scanned {
   const SymbolSeries* series;
 };
 
+bool bars_only(const SymbolSeries& s) {
+  return !s.reference && !s.derivs && !s.books && !s.trades && !s.sections;
+}
+
 Result<SymbolState, ScreenerError> run_symbol(const Program& program, const SymbolSeries& s) {
   Result<SymbolState, ScreenerError> state = compile_symbol(program);
   if (!state) return state;
-  for (std::size_t i = 0; i < s.candles.size(); ++i) state->step(own_input(s, i));
+  // The conditions read only the last history_len steps; the earlier ones
+  // are fed without being recorded.
+  const std::size_t n = s.candles.size();
+  const std::size_t unread =
+      n - static_cast<std::size_t>(std::min<std::uint64_t>(n, state->history_len()));
+  if (bars_only(s)) {
+    state->pass(std::span(s.candles).first(unread));
+  } else {
+    for (std::size_t i = 0; i < unread; ++i) state->pass(own_input(s, i));
+  }
+  for (std::size_t i = unread; i < n; ++i) state->step(own_input(s, i));
   return state;
 }
 

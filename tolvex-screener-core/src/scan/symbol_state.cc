@@ -73,6 +73,20 @@ void SymbolState::step(const IndicatorInput& input) {
   ready_ = steps_ >= warmup_;
 }
 
+void SymbolState::pass(const IndicatorInput& input) {
+  for (IndicatorBox& e : evaluators_) e->update(input);
+  ++steps_;
+  ready_ = steps_ >= warmup_;
+}
+
+void SymbolState::pass(std::span<const Candle> bars) {
+  for (IndicatorBox& e : evaluators_)
+    for (const Candle& bar : bars)
+      e->update(IndicatorInput{std::nullopt, std::nullopt, bar, {}, nullptr, nullptr});
+  steps_ += bars.size();
+  ready_ = steps_ >= warmup_;
+}
+
 Result<SymbolState, ScreenerError> compile_symbol(const Program& program) {
   std::vector<IndicatorBox> evaluators;
   evaluators.reserve(program.evaluators.size());
