@@ -80,9 +80,10 @@ void SymbolState::pass(const IndicatorInput& input) {
 }
 
 void SymbolState::pass(std::span<const Candle> bars) {
-  for (IndicatorBox& e : evaluators_)
-    for (const Candle& bar : bars)
-      e->update(IndicatorInput{std::nullopt, std::nullopt, bar, {}, nullptr, nullptr});
+  for (const Candle& bar : bars) {
+    const IndicatorInput input{std::nullopt, std::nullopt, bar, {}, nullptr, nullptr};
+    for (IndicatorBox& e : evaluators_) e->update(input);
+  }
   steps_ += bars.size();
   ready_ = steps_ >= warmup_;
 }

@@ -43,8 +43,7 @@ class SymbolState {
   //
   // One step with its side data:
   void pass(const IndicatorInput& input);
-  // Steps that carry only their bar, fed to one evaluator after another:
-  // each then runs through the whole span with its state hot.
+  // Steps that carry only their bar, each input formed once in place.
   void pass(std::span<const Candle> bars);
 
   bool ready() const { return ready_; }
