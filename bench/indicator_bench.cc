@@ -1,13 +1,17 @@
-// Per-indicator benchmark: nanoseconds per `update` for every registered
-// type over a fixed generated series, and a check that the steady-state
-// update loop never touches the heap.
+// Per-indicator benchmark: nanoseconds per step for every registered type
+// over a fixed generated series, streamed (one `update` per step) and
+// batched (one `update_batch` over the whole run), and a check that neither
+// steady-state loop touches the heap.
 //
-// Usage: indicator_bench [Name ...]   (no names: every registered type)
+// Usage: indicator_bench [--portable] [Name ...]   (no names: every type)
+//   --portable  runs the portable build of the hot loops, where every fused
+//               multiply-add is a library call, even where the processor
+//               has the instruction.
 //
 // Each type is built with the typical parameters of its registry row, warmed up on a
 // prefix of the series, then timed over 100,000 bars on the current core.
-// The timed loop runs with a replaced global operator new that counts
-// calls; the "allocs" column is that count and should be 0.
+// The timed loops run with a replaced global operator new that counts
+// calls; the "allocs" column is that count for both loops and should be 0.
 #include <sched.h>
 #include <time.h>
 
@@ -16,12 +20,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fma_path.h"
 #include "indicator_bases.h"
 #include "registry.h"
 #include "sample_market.h"
@@ -113,6 +119,7 @@ std::string params_text(const std::vector<double>& p) {
 
 struct Measure {
   double ns_per_update = 0;
+  double ns_per_batch_step = 0;
   uint64_t allocations = 0;
   std::size_t values = 0;
 };
@@ -120,8 +127,7 @@ struct Measure {
 // The per-step inputs, built before timing. "Plain" steps carry only the
 // bar and the reference close, which is all most types read; "full" steps
 // add every side feed and are used for the types that give no value on
-// plain steps. Copying a derivatives tick into every step would otherwise
-// dominate the cost of the cheap types.
+// plain steps.
 struct Steps {
   std::vector<IndicatorInput> plain;
   std::vector<IndicatorInput> full;
@@ -144,6 +150,33 @@ double thread_ns() {
   timespec ts;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
+}
+
+// The same run through `update_batch`: one call for the warm-up prefix, one
+// timed call for the rest, writing values and presence as a scan would.
+void measure_batch(const IndicatorRow& row, const std::vector<double>& params,
+                   const std::vector<IndicatorInput>& steps, Measure& best) {
+  best.ns_per_batch_step = 1e300;
+  std::vector<double> values(kWarmupBars + kTimedBars);
+  std::unique_ptr<bool[]> present(new bool[kWarmupBars + kTimedBars]);
+  const std::span<const IndicatorInput> all(steps.data(), kWarmupBars + kTimedBars);
+  double sink = 0;
+  for (std::size_t rep = 0; rep < kRepeats; ++rep) {
+    auto built = tolvex::build_from_row(row, params);
+    tolvex::IndicatorEvaluator& ev = **built;
+    ev.update_batch(all.first(kWarmupBars), values, {present.get(), kWarmupBars});
+    g_allocations.store(0);
+    g_counting.store(true);
+    double start = thread_ns();
+    ev.update_batch(all.subspan(kWarmupBars), std::span(values).subspan(kWarmupBars),
+                    {present.get() + kWarmupBars, kTimedBars});
+    double stop = thread_ns();
+    g_counting.store(false);
+    if (rep == 0) best.allocations += g_allocations.load();
+    best.ns_per_batch_step = std::min(best.ns_per_batch_step, (stop - start) / kTimedBars);
+    sink += values[kWarmupBars + kTimedBars - 1];
+  }
+  if (sink == 1.2345) std::puts("");
 }
 
 Measure measure(const IndicatorRow& row, const std::vector<double>& params,
@@ -176,6 +209,7 @@ Measure measure(const IndicatorRow& row, const std::vector<double>& params,
   }
   // Keeps the optimiser from dropping the loop.
   if (sink == 1.2345) std::puts("");
+  measure_batch(row, params, steps, best);
   return best;
 }
 
@@ -197,10 +231,13 @@ const IndicatorRow kBaselineRow{
     .summary = "The harness's own cost."};
 
 bool wanted(std::string_view name, int argc, char** argv) {
-  if (argc <= 1) return true;
-  for (int i = 1; i < argc; ++i)
+  bool any = false;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '-') continue;
+    any = true;
     if (name == argv[i]) return true;
-  return false;
+  }
+  return !any;
 }
 
 }  // namespace
@@ -214,17 +251,22 @@ int main(int argc, char** argv) {
     CPU_SET(cpu, &set);
     sched_setaffinity(0, sizeof set, &set);
   }
+  bool portable = false;
+  for (int i = 1; i < argc; ++i) portable = portable || std::string_view(argv[i]) == "--portable";
+  const bool hardware = tolvex::use_hardware_fma(!portable);
+  std::printf("fused multiply-add: %s\n", hardware ? "hardware" : "library call");
   // Side-feed records are cycled from a small pool; the timed loop only
   // borrows them.
   tolvex::sample::Market market(tolvex::sample::Shape{});
   market.grow(kWarmupBars + kTimedBars);
   Steps steps = steps_of(market);
-  std::printf("%-28s %-22s %8s %10s %8s %7s %6s\n", "type", "params", "warmup", "ns/update",
-              "values", "allocs", "feeds");
+  std::printf("%-28s %-22s %8s %10s %10s %8s %7s %6s\n", "type", "params", "warmup", "ns/update",
+              "ns/batch", "values", "allocs", "feeds");
   std::size_t failures = 0, allocating = 0;
   Measure base = measure(kBaselineRow, {}, steps.plain);
-  std::printf("%-28s %-22s %8d %10.2f %8zu %7llu %6s\n", "(baseline)", "", 1, base.ns_per_update,
-              base.values, static_cast<unsigned long long>(base.allocations), "plain");
+  std::printf("%-28s %-22s %8d %10.2f %10.2f %8zu %7llu %6s\n", "(baseline)", "", 1,
+              base.ns_per_update, base.ns_per_batch_step, base.values,
+              static_cast<unsigned long long>(base.allocations), "plain");
   for (std::span<const IndicatorRow> family : tolvex::registry_families()) {
     for (const IndicatorRow& row : family) {
       if (!wanted(row.name, argc, argv)) continue;
@@ -245,8 +287,9 @@ int main(int argc, char** argv) {
         feed = "full";
       }
       if (m.allocations != 0) ++allocating;
-      std::printf("%-28.*s %-22s %8zu %10.2f %8zu %7llu %6s\n", static_cast<int>(row.name.size()),
-                  row.name.data(), shown.c_str(), warmup, m.ns_per_update, m.values,
+      std::printf("%-28.*s %-22s %8zu %10.2f %10.2f %8zu %7llu %6s\n",
+                  static_cast<int>(row.name.size()), row.name.data(), shown.c_str(), warmup,
+                  m.ns_per_update, m.ns_per_batch_step, m.values,
                   static_cast<unsigned long long>(m.allocations), feed);
     }
   }

@@ -60,11 +60,11 @@ class Market {
   // The step with every side feed (records cycled from the pool).
   IndicatorInput full(std::size_t i) const {
     std::size_t k = i % deriv.size();
-    return IndicatorInput{reference[i], deriv[k], bars[i], trades[k], &books[k], &sections[k]};
+    return IndicatorInput{reference[i], &deriv[k], bars[i], trades[k], &books[k], &sections[k]};
   }
   // The step with only the bar and the reference close.
   IndicatorInput plain(std::size_t i) const {
-    return IndicatorInput{reference[i], std::nullopt, bars[i], {}, nullptr, nullptr};
+    return IndicatorInput{reference[i], nullptr, bars[i], {}, nullptr, nullptr};
   }
 
   std::vector<Candle> bars;

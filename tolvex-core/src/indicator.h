@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -65,10 +66,12 @@ class OutputList {
 
 // The per-step input. A borrowed view: valid only during one `update` call;
 // an evaluator copies whatever it keeps and never holds on to a member.
+// Every record is borrowed, so forming one per step copies no record.
 struct IndicatorInput {
   // Close of the reference series at this step.
   std::optional<double> reference;
-  std::optional<DerivativesTick> deriv;
+  // This step's derivatives tick; null when none was supplied.
+  const DerivativesTick* deriv = nullptr;
   // This step's bar, always present.
   const Candle& candle;
   // This step's trade prints in feed order; empty when none were supplied.
@@ -100,6 +103,25 @@ class IndicatorEvaluator {
   virtual std::optional<double> field(std::size_t index) const {
     (void)index;
     return std::nullopt;
+  }
+
+  // Consumes a run of steps, oldest first, exactly as one `update` per step
+  // would, and writes what each step returned: values[i] is the primary
+  // value, NaN when there was none, and present[i], when `present` is not
+  // empty, says whether there was one (a type's value may itself be NaN).
+  // Both spans hold at least steps.size() elements. Afterwards `fields` and
+  // `field` read the outputs of the last step that gave a value, so a
+  // caller can batch a series and stream its last steps. The type bases
+  // run the type's stage form in one loop, without a virtual call per step
+  // and with the hardware fused multiply-add where the processor has it;
+  // this default calls `update` per step. Never allocates once warm.
+  virtual void update_batch(std::span<const IndicatorInput> steps, std::span<double> values,
+                            std::span<bool> present) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const std::optional<double> v = update(steps[i]);
+      values[i] = v ? *v : std::numeric_limits<double>::quiet_NaN();
+      if (!present.empty()) present[i] = v.has_value();
+    }
   }
 };
 

@@ -41,10 +41,6 @@ Result<Candle, IndicatorError> Candle::make(int64_t time, double open, double hi
   return c;
 }
 
-bool Candle::is_valid() const {
-  return candle_fault(*this).empty();
-}
-
 Result<DerivativesTick, IndicatorError> DerivativesTick::validate(const DerivativesTick& t) {
   constexpr auto kind = IndicatorError::Kind::InvalidDerivativesTick;
   if (!finite(t.funding_rate)) return err(fail(kind, "funding_rate must be finite"));

@@ -2,6 +2,7 @@
 // constructors. Records are plain values; validation never changes them.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,8 +26,15 @@ struct Candle {
   Result<Candle, IndicatorError> validated() const {
     return make(time, open, high, low, close, volume);
   }
-  // True when `validated()` would succeed; cheaper, for hot paths.
-  bool is_valid() const;
+  // True when `validated()` would succeed; cheaper, for hot paths: inline,
+  // since every bar-based type asks it on every step.
+  bool is_valid() const {
+    if (!std::isfinite(open) || !std::isfinite(high) || !std::isfinite(low) ||
+        !std::isfinite(close) || !std::isfinite(volume))
+      return false;
+    return volume >= 0 && low <= high && high >= open && high >= close && low <= open &&
+           low <= close;
+  }
 };
 
 struct DerivativesTick {

@@ -52,7 +52,7 @@ inline Candle broken_bar() {
 // One step carrying `section` (none when null) beside `bar`.
 inline std::optional<double> step(IndicatorEvaluator& ev, const CrossSection* section,
                                   const Candle& bar = Candle{}) {
-  IndicatorInput in{std::nullopt, std::nullopt, bar, {}, nullptr, section};
+  IndicatorInput in{std::nullopt, nullptr, bar, {}, nullptr, section};
   return ev.update(in);
 }
 

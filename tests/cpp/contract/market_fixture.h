@@ -58,7 +58,7 @@ class Fixture {
     const std::size_t r = std::min(s.pool, market_.reference.size() - 1);
     return IndicatorInput{
         s.reference ? std::optional<double>(market_.reference[r]) : std::nullopt,
-        s.deriv ? std::optional<DerivativesTick>(market_.deriv[k]) : std::nullopt,
+        s.deriv ? &market_.deriv[k] : nullptr,
         s.bar,
         s.trades ? std::span<const TradePrint>(market_.trades[k]) : std::span<const TradePrint>(),
         s.books ? &market_.books[k] : nullptr,

@@ -61,7 +61,7 @@ inline std::optional<double> step(IndicatorEvaluator& e, const TickStep& t,
                                   std::optional<double> reference = std::nullopt,
                                   double close = 100) {
   const Candle bar = test_support::flat_bar(close);
-  IndicatorInput in{reference, t, bar, {}, nullptr, nullptr};
+  IndicatorInput in{reference, t ? &*t : nullptr, bar, {}, nullptr, nullptr};
   return e.update(in);
 }
 

@@ -18,7 +18,7 @@ inline Candle bar(double close, double volume = 1, std::int64_t time = 0) {
 
 inline void feed(SymbolState& state, const std::vector<Candle>& bars) {
   for (const Candle& c : bars) {
-    IndicatorInput in{std::nullopt, std::nullopt, c, {}, nullptr, nullptr};
+    IndicatorInput in{std::nullopt, nullptr, c, {}, nullptr, nullptr};
     state.step(in);
   }
 }

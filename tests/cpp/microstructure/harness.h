@@ -51,7 +51,7 @@ struct Step {
 
 inline std::optional<double> feed(IndicatorEvaluator& ev, const Step& s) {
   const Candle bar{0, s.close, s.close, s.close, s.close, 1};
-  const IndicatorInput in{std::nullopt, std::nullopt, bar, s.trades, s.book ? &*s.book : nullptr,
+  const IndicatorInput in{std::nullopt, nullptr, bar, s.trades, s.book ? &*s.book : nullptr,
                           nullptr};
   return ev.update(in);
 }

@@ -37,7 +37,7 @@ inline Values run(std::string_view name, std::vector<double> params,
 // One step that carries only a cross-section (or none, when null).
 inline std::optional<double> step_section(IndicatorEvaluator& ev, const CrossSection* section) {
   const Candle c{};
-  IndicatorInput in{std::nullopt, std::nullopt, c, {}, nullptr, section};
+  IndicatorInput in{std::nullopt, nullptr, c, {}, nullptr, section};
   return ev.update(in);
 }
 

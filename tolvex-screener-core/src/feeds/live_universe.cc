@@ -53,7 +53,7 @@ Status<ScreenerError> LiveUniverse::apply_steps(const ScanSpec& spec, std::strin
   try {
     for (const Candle& candle : candles) {
       const IndicatorInput in{feeds.reference,
-                              feeds.deriv,
+                              feeds.deriv ? &*feeds.deriv : nullptr,
                               candle,
                               feeds.trades,
                               feeds.orderbook ? &*feeds.orderbook : nullptr,
@@ -94,7 +94,7 @@ Status<ScreenerError> LiveUniverse::apply_universe_step(const ScanSpec& spec,
     auto it = states_.find(symbols[k]);
     it->second.reserve(1);  // changes nothing when it throws
     try {
-      const IndicatorInput in{none.reference, none.deriv, candles[k],
+      const IndicatorInput in{none.reference, nullptr, candles[k],
                               none.trades,    nullptr,    nullptr};
       it->second.step(in);
     } catch (...) {

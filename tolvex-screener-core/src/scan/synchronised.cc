@@ -7,9 +7,9 @@
 namespace tolvex::screener {
 
 IndicatorInput own_input(const SymbolSeries& s, std::size_t i) {
-  IndicatorInput in{std::nullopt, std::nullopt, s.candles[i], {}, nullptr, nullptr};
+  IndicatorInput in{std::nullopt, nullptr, s.candles[i], {}, nullptr, nullptr};
   if (s.reference) in.reference = (*s.reference)[i].close;
-  if (s.derivs) in.deriv = (*s.derivs)[i];
+  if (s.derivs) in.deriv = &(*s.derivs)[i];
   if (s.trades) in.trades = (*s.trades)[i];
   if (s.books) in.orderbook = &(*s.books)[i];
   if (s.sections) in.cross_section = &(*s.sections)[i];

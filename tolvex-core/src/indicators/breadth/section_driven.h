@@ -12,15 +12,16 @@
 #include <optional>
 
 #include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/common/section_counts.h"
 #include "records.h"
 
 namespace tolvex {
 
 template <class Derived>
-class SectionDriven : public IndicatorEvaluator {
+class SectionDriven : public StepLoop<SectionDriven<Derived>, IndicatorEvaluator> {
  public:
-  std::optional<double> update(const IndicatorInput& in) final {
+  [[gnu::always_inline]] inline std::optional<double> read_step(const IndicatorInput& in) {
     const CrossSection* section = in.cross_section;
     if (section == nullptr || section->members.empty()) return std::nullopt;
     return static_cast<Derived*>(this)->push(count_section(section->members));

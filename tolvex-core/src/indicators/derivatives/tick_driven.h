@@ -9,14 +9,15 @@
 #include <optional>
 
 #include "indicator.h"
+#include "indicator_bases.h"
 #include "records.h"
 
 namespace tolvex {
 
 template <class Derived, class Base = IndicatorEvaluator>
-class TickDriven : public Base {
+class TickDriven : public StepLoop<TickDriven<Derived, Base>, Base> {
  public:
-  std::optional<double> update(const IndicatorInput& in) final {
+  [[gnu::always_inline]] inline std::optional<double> read_step(const IndicatorInput& in) {
     if (!in.deriv) return std::nullopt;
     return static_cast<Derived*>(this)->push(*in.deriv);
   }

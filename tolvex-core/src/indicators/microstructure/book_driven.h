@@ -6,14 +6,15 @@
 #include <optional>
 
 #include "indicator.h"
+#include "indicator_bases.h"
 #include "records.h"
 
 namespace tolvex {
 
 template <class Derived>
-class BookDriven : public IndicatorEvaluator {
+class BookDriven : public StepLoop<BookDriven<Derived>, IndicatorEvaluator> {
  public:
-  std::optional<double> update(const IndicatorInput& in) final {
+  [[gnu::always_inline]] inline std::optional<double> read_step(const IndicatorInput& in) {
     if (in.orderbook == nullptr) return std::nullopt;
     return static_cast<Derived*>(this)->push(*in.orderbook);
   }

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "indicator.h"
+#include "indicator_bases.h"
 #include "indicators/microstructure/step_mid.h"
 #include "records.h"
 
@@ -34,9 +35,9 @@ std::optional<double> walk_trades(std::span<const TradePrint> trades, PerTrade&&
 
 // Types that read the trades alone: `push(const TradePrint&)` per trade.
 template <class Derived>
-class TradeDriven : public IndicatorEvaluator {
+class TradeDriven : public StepLoop<TradeDriven<Derived>, IndicatorEvaluator> {
  public:
-  std::optional<double> update(const IndicatorInput& in) final {
+  [[gnu::always_inline]] inline std::optional<double> read_step(const IndicatorInput& in) {
     Derived& self = *static_cast<Derived*>(this);
     return walk_trades(in.trades, [&self](const TradePrint& t) { return self.push(t); });
   }
@@ -46,9 +47,9 @@ class TradeDriven : public IndicatorEvaluator {
 // trade. The mid is taken once, before any trade; a step without a usable
 // mid processes none of its trades.
 template <class Derived>
-class MidTradeDriven : public IndicatorEvaluator {
+class MidTradeDriven : public StepLoop<MidTradeDriven<Derived>, IndicatorEvaluator> {
  public:
-  std::optional<double> update(const IndicatorInput& in) final {
+  [[gnu::always_inline]] inline std::optional<double> read_step(const IndicatorInput& in) {
     if (in.trades.empty()) return std::nullopt;
     const std::optional<double> mid = step_mid(in);
     if (!mid) return std::nullopt;

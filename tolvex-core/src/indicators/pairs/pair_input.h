@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "indicator.h"
+#include "indicator_bases.h"
 
 namespace tolvex {
 
@@ -25,9 +26,9 @@ inline std::optional<PairInput> read_pair(const IndicatorInput& in) {
 // A type whose `push(double x, double y)` takes every usable pair; a
 // multi-valued type names MultiOutputEvaluator as the second argument.
 template <class Derived, class Base = IndicatorEvaluator>
-class PairDriven : public Base {
+class PairDriven : public StepLoop<PairDriven<Derived, Base>, Base> {
  public:
-  std::optional<double> update(const IndicatorInput& in) final {
+  [[gnu::always_inline]] inline std::optional<double> read_step(const IndicatorInput& in) {
     const std::optional<PairInput> p = read_pair(in);
     if (!p) return std::nullopt;
     return static_cast<Derived*>(this)->push(p->x, p->y);
