@@ -33,19 +33,19 @@ TEST(SymbolSteps, SteadyStateNeverAllocates) {
   auto state = compile_symbol(program);
   ASSERT_TRUE(state.ok());
   const std::vector<Candle> bars = wave(2000);
-  const std::span<const Candle> all(bars);
-  state->pass(all.first(200));
-  for (std::size_t i = 200; i < 400; ++i)
-    state->pass(IndicatorInput{std::nullopt, std::nullopt, bars[i], {}, nullptr, nullptr});
-  for (std::size_t i = 400; i < 600; ++i)
-    state->step(IndicatorInput{std::nullopt, std::nullopt, bars[i], {}, nullptr, nullptr});
+  std::vector<IndicatorInput> inputs;
+  for (const Candle& bar : bars)
+    inputs.push_back({std::nullopt, nullptr, bar, {}, nullptr, nullptr});
+  const std::span<const IndicatorInput> all(inputs);
+  std::vector<double> scratch(500);
+  state->pass(all.first(200), scratch);
+  state->pass(all.subspan(200, 200), scratch);
+  for (std::size_t i = 400; i < 600; ++i) state->step(inputs[i]);
 
   test::AllocationProbe probe;
-  state->pass(all.subspan(600, 500));
-  for (std::size_t i = 1100; i < 1500; ++i)
-    state->pass(IndicatorInput{std::nullopt, std::nullopt, bars[i], {}, nullptr, nullptr});
-  for (std::size_t i = 1500; i < bars.size(); ++i)
-    state->step(IndicatorInput{std::nullopt, std::nullopt, bars[i], {}, nullptr, nullptr});
+  state->pass(all.subspan(600, 500), scratch);
+  state->pass(all.subspan(1100, 400), scratch);
+  for (std::size_t i = 1500; i < bars.size(); ++i) state->step(inputs[i]);
   EXPECT_EQ(probe.calls(), 0u);
   EXPECT_EQ(state->steps(), 2000u);
   EXPECT_TRUE(state->slot_at(10, 0).has_value());

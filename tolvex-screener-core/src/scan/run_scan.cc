@@ -3,7 +3,6 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +24,9 @@ struct Scanned {
   const SymbolSeries* series;
 };
 
-bool bars_only(const SymbolSeries& s) {
-  return !s.reference && !s.derivs && !s.books && !s.trades && !s.sections;
-}
+// Unrecorded steps go through the evaluators' batch loops in runs of this
+// many, so the inputs formed for a run stay small and hot.
+constexpr std::size_t kRun = 256;
 
 Result<SymbolState, ScreenerError> run_symbol(const Program& program, const SymbolSeries& s) {
   Result<SymbolState, ScreenerError> state = compile_symbol(program);
@@ -37,10 +36,16 @@ Result<SymbolState, ScreenerError> run_symbol(const Program& program, const Symb
   const std::size_t n = s.candles.size();
   const std::size_t unread =
       n - static_cast<std::size_t>(std::min<std::uint64_t>(n, state->history_len()));
-  if (bars_only(s)) {
-    state->pass(std::span(s.candles).first(unread));
-  } else {
-    for (std::size_t i = 0; i < unread; ++i) state->pass(own_input(s, i));
+  if (unread > 0) {
+    std::vector<IndicatorInput> run;
+    run.reserve(std::min(unread, kRun));
+    std::vector<double> scratch(std::min(unread, kRun));
+    for (std::size_t first = 0; first < unread; first += kRun) {
+      run.clear();
+      for (std::size_t i = first; i < std::min(unread, first + kRun); ++i)
+        run.push_back(own_input(s, i));
+      state->pass(run, scratch);
+    }
   }
   for (std::size_t i = unread; i < n; ++i) state->step(own_input(s, i));
   return state;

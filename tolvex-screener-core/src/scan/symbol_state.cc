@@ -73,18 +73,10 @@ void SymbolState::step(const IndicatorInput& input) {
   ready_ = steps_ >= warmup_;
 }
 
-void SymbolState::pass(const IndicatorInput& input) {
-  for (IndicatorBox& e : evaluators_) e->update(input);
-  ++steps_;
-  ready_ = steps_ >= warmup_;
-}
-
-void SymbolState::pass(std::span<const Candle> bars) {
-  for (const Candle& bar : bars) {
-    const IndicatorInput input{std::nullopt, std::nullopt, bar, {}, nullptr, nullptr};
-    for (IndicatorBox& e : evaluators_) e->update(input);
-  }
-  steps_ += bars.size();
+void SymbolState::pass(std::span<const IndicatorInput> steps, std::span<double> scratch) {
+  const std::span<double> values = scratch.first(steps.size());
+  for (IndicatorBox& e : evaluators_) e->update_batch(steps, values, {});
+  steps_ += steps.size();
   ready_ = steps_ >= warmup_;
 }
 

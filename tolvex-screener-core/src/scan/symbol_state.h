@@ -37,14 +37,13 @@ class SymbolState {
 
   // Feeds steps whose records nothing will read: a batch evaluates only
   // its last history_len() steps, so the ones before them need only move
-  // the evaluators on. The evaluators end exactly as `step` would leave
-  // them, and the step count and readiness follow; the records stay as
-  // they were, so these steps must all come before any recorded one.
-  //
-  // One step with its side data:
-  void pass(const IndicatorInput& input);
-  // Steps that carry only their bar, each input formed once in place.
-  void pass(std::span<const Candle> bars);
+  // the evaluators on. Each evaluator runs through the whole span in its
+  // batch loop, writing its values into `scratch` (at least as long as
+  // `steps`) for nobody to read. The evaluators end exactly as `step`
+  // would leave them, and the step count and readiness follow; the records
+  // stay as they were, so these steps must all come before any recorded
+  // one.
+  void pass(std::span<const IndicatorInput> steps, std::span<double> scratch);
 
   bool ready() const { return ready_; }
   std::uint64_t steps() const { return steps_; }
