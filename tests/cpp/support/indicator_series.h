@@ -66,7 +66,7 @@ inline Candle flat_bar(double close, double volume = 1.0) {
 
 inline std::optional<double> step(IndicatorEvaluator& ev, const Candle& c,
                                   std::optional<double> reference = std::nullopt) {
-  IndicatorInput in{reference, std::nullopt, c, {}, nullptr, nullptr};
+  IndicatorInput in{reference, nullptr, c, {}, nullptr, nullptr};
   return ev.update(in);
 }
 
