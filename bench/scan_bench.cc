@@ -1,13 +1,26 @@
-// Batch scan throughput: 500 symbols x 2,000 bars, a condition over Sma,
-// Ema and a crossing, ranked. Reports the time to read the data document,
-// the scan itself with one worker and with the whole pool, and bar updates
-// per second.
+// Batch scan throughput from JSON text: a "scan" command over 500 symbols x
+// 2,000 bars with the condition close > Sma(50) and Rsi(14) < 70, ranked by
+// Roc(20). Times each stage of the command (the syntax pass, reading "data"
+// into records, stepping and evaluating, writing the reply) with one worker
+// and with the whole pool, and the speed-up between the two.
+//
+// The machine may be shared: every figure is the best of several runs, and
+// the two worker counts take turns so that both see the same neighbours.
+// When the machine is busy, wall time cannot show what a second worker
+// gives (the scheduler shares the cores between sessions, not threads), so
+// each stage is also timed in CPU time: the caller's, and the rest of the
+// process's (the workers'). A stage's "critical path" is the larger of the
+// two, which is its wall time on otherwise idle cores.
+#include <time.h>
+#include <algorithm>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "feeds/documents.h"
+#include "json/json.h"
 #include "scan/engine.h"
 #include "scan/spec.h"
 #include "util/worker_pool.h"
@@ -18,9 +31,10 @@ namespace {
 
 constexpr int kSymbols = 500;
 constexpr int kBars = 2000;
+constexpr int kRuns = 7;
 
-std::string data_document() {
-  std::string out = "{";
+std::string command_document() {
+  std::string out = "{\"cmd\":\"scan\",\"data\":{";
   char buf[160];
   for (int s = 0; s < kSymbols; ++s) {
     std::snprintf(buf, sizeof buf, "%s\"S%04d\":[", s ? "," : "", s);
@@ -37,7 +51,7 @@ std::string data_document() {
     }
     out += "]";
   }
-  out += "}";
+  out += "}}";
   return out;
 }
 
@@ -48,58 +62,109 @@ ScanSpec bench_spec() {
     std::snprintf(buf, sizeof buf, "S%04d", s);
     spec.universe.push_back(buf);
   }
-  const Expr close = Expr::price(PriceField::Close);
-  spec.condition = Condition::any({
-      Condition::cmp(Expr::indicator("Ema", {12}), CmpOp::CrossesAbove,
-                     Expr::indicator("Sma", {50})),
-      Condition::all({Condition::cmp(close, CmpOp::Gt, Expr::indicator("Sma", {200})),
-                      Condition::rising(Expr::indicator("Ema", {12}), 3)}),
+  spec.condition = Condition::all({
+      Condition::cmp(Expr::price(PriceField::Close), CmpOp::Gt, Expr::indicator("Sma", {50})),
+      Condition::cmp(Expr::indicator("Rsi", {14}), CmpOp::Lt, Expr::constant(70)),
   });
-  spec.rank = RankSpec{Expr::arith(ArithOp::Div, close, Expr::indicator("Sma", {50})), true};
+  spec.rank = RankSpec{Expr::indicator("Roc", {20}), true};
   spec.limit = 20;
   return spec;
 }
 
-double seconds_since(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+double clock_seconds(clockid_t id) {
+  timespec ts;
+  clock_gettime(id, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// A moment on the three clocks.
+struct Mark {
+  double wall = clock_seconds(CLOCK_MONOTONIC);
+  double caller = clock_seconds(CLOCK_THREAD_CPUTIME_ID);
+  double process = clock_seconds(CLOCK_PROCESS_CPUTIME_ID);
+};
+
+struct Stage {
+  double wall = 1e9;
+  double path = 1e9;  // critical path in CPU time
+  void add(const Mark& a, const Mark& b) {
+    const double caller = b.caller - a.caller;
+    const double workers = (b.process - a.process) - caller;
+    wall = std::min(wall, b.wall - a.wall);
+    path = std::min(path, std::max(caller, workers));
+  }
+};
+
+struct Stages {
+  Stage syntax, read, scan, write, total;
+  std::size_t reply_bytes = 0;
+};
+
+// The "scan" command's path through the engine, stage by stage.
+bool run_once(const std::string& text, const ScanSpec& spec, std::size_t workers, Stages& best) {
+  const Mark t0;
+  auto outline = tolvex::json::outline(text);
+  if (!outline) return false;
+  const tolvex::json::MemberSpan* m = outline->find("data");
+  const Mark t1;
+  auto data = read_scan_data(*outline, *m, workers);
+  const Mark t2;
+  if (!data) {
+    std::printf("read failed: %s\n", data.error().display().c_str());
+    return false;
+  }
+  auto result = run_scan(spec, *data, {workers});
+  const Mark t3;
+  if (!result) {
+    std::printf("scan failed: %s\n", result.error().display().c_str());
+    return false;
+  }
+  const std::string reply = write_result(*result);
+  const Mark t4;
+  const Mark* marks[] = {&t0, &t1, &t2, &t3, &t4};
+  Stage* stages[] = {&best.syntax, &best.read, &best.scan, &best.write};
+  double path = 0;
+  for (int k = 0; k < 4; ++k) {
+    Stage run;
+    run.add(*marks[k], *marks[k + 1]);
+    stages[k]->add(*marks[k], *marks[k + 1]);
+    path += run.path;
+  }
+  best.total.wall = std::min(best.total.wall, t4.wall - t0.wall);
+  best.total.path = std::min(best.total.path, path);
+  best.reply_bytes = reply.size();
+  return true;
 }
 
 }  // namespace
 
 int main() {
-  const std::string text = data_document();
+  const std::string text = command_document();
   const ScanSpec spec = bench_spec();
-  const double updates = double(kSymbols) * kBars;
-
-  auto t0 = std::chrono::steady_clock::now();
-  auto data = read_scan_data(text);
-  const double read_s = seconds_since(t0);
-  if (!data.ok()) {
-    std::printf("read failed: %s\n", data.error().display().c_str());
-    return 1;
-  }
-
   const std::size_t pool = WorkerPool::instance().size();
-  std::printf("data document: %.1f MB, %d symbols x %d bars\n", text.size() / 1e6, kSymbols, kBars);
-  std::printf("read JSON: %.3f s\n", read_s);
-  for (std::size_t workers : {std::size_t{1}, pool}) {
-    double best = 1e9;
-    std::size_t matches = 0;
-    for (int rep = 0; rep < 3; ++rep) {
-      t0 = std::chrono::steady_clock::now();
-      auto r = run_scan(spec, *data, {workers});
-      best = std::min(best, seconds_since(t0));
-      if (!r.ok()) {
-        std::printf("scan failed: %s\n", r.error().display().c_str());
-        return 1;
-      }
-      matches = r->matches.size();
-    }
-    std::printf(
-        "workers %zu: scan %.3f s, %.2f M bar-updates/s, total with reading %.3f s (JSON share "
-        "%.0f%%), %zu matches\n",
-        workers, best, updates / best / 1e6, best + read_s, 100 * read_s / (best + read_s),
-        matches);
+  std::printf("command document: %.1f MB, %d symbols x %d bars, best of %d runs\n",
+              text.size() / 1e6, kSymbols, kBars, kRuns);
+
+  Stages one, all;
+  for (int run = 0; run < kRuns; ++run) {
+    if (!run_once(text, spec, 1, one) || !run_once(text, spec, pool, all)) return 1;
   }
+  const double updates = double(kSymbols) * kBars;
+  for (const auto& [workers, s] : {std::pair{std::size_t{1}, one}, std::pair{pool, all}}) {
+    std::printf(
+        "workers %zu: wall %.3f s (syntax %.3f, read %.3f, scan %.3f, write %.4f), %.2f M bars/s\n",
+        workers, s.total.wall, s.syntax.wall, s.read.wall, s.scan.wall, s.write.wall,
+        updates / s.total.wall / 1e6);
+    std::printf(
+        "           critical path %.3f s (syntax %.3f, read %.3f, scan %.3f, write %.4f), reply "
+        "%zu "
+        "bytes\n",
+        s.total.path, s.syntax.path, s.read.path, s.scan.path, s.write.path, s.reply_bytes);
+  }
+  const double wall = one.total.wall / all.total.wall;
+  const double path = one.total.path / all.total.path;
+  std::printf(
+      "speed-up on %zu workers: wall %.2fx (efficiency %.0f%%), critical path %.2fx (%.0f%%)\n",
+      pool, wall, 100 * wall / double(pool), path, 100 * path / double(pool));
   return 0;
 }

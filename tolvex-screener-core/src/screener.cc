@@ -125,9 +125,9 @@ Reply live_steps(Screener::State& state, const Request& req, std::string_view ke
 }
 
 Reply scan(const Screener::State& state, const Request& req) {
-  auto text = req.document("data");
-  if (!text) return err(std::move(text).error());
-  auto data = read_scan_data(*text);
+  const json::MemberSpan* member = req.outline.find("data");
+  if (!member) return err(ScreenerError::bad_spec("missing \"data\""));
+  auto data = read_scan_data(req.outline, *member);
   if (!data) return err(std::move(data).error());
   auto result = run_scan(state.spec, *data);
   if (!result) return err(std::move(result).error());

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "engine_fixtures.h"
 #include "scan/engine.h"
 
@@ -181,6 +186,107 @@ TEST(RunScan, ModesAndPoolSizesAgree) {
   EXPECT_EQ(scan(spec, data, {1}), all);
   spec.reference = universe[0];  // same data, stepped together
   EXPECT_EQ(scan(spec, data), all);
+}
+
+// Symbols of several lengths (none, shorter than the deepest look-back,
+// long) with wavy closes and volumes, so that conditions flip between them.
+ScanData wavy_universe(std::vector<std::string>& universe) {
+  ScanData data;
+  for (int k = 0; k < 24; ++k) {
+    const int bars = k % 6 == 5 ? 0 : k % 6 == 4 ? 12 : 60 + 37 * k;
+    SymbolSeries s;
+    for (int i = 0; i < bars; ++i) {
+      const double c = 100 + 10 * std::sin((i + k * 7) * 0.21) + 3 * std::cos(i * 0.9) + k * 0.1;
+      s.candles.push_back(Candle{i, c - 0.5, c + 1, c - 1, c, 1000.0 + (i * 37 + k) % 500});
+    }
+    std::string name = "S";
+    name += std::to_string(100 + k);
+    data[name] = std::move(s);
+    universe.push_back(name);
+  }
+  return data;
+}
+
+// Every reply of a batch scan is the same whichever number of workers steps
+// the symbols, and the same again when they are all stepped together, which
+// records every step: the crossings, look-backs, named outputs and
+// universe-wide tests read only the recorded last steps.
+TEST(RunScan, RepliesAgreeAcrossWorkersAndModes) {
+  std::vector<std::string> universe;
+  const ScanData data = wavy_universe(universe);
+  const Expr ema = Expr::indicator("Ema", {5});
+  const Expr sma = Expr::indicator("Sma", {20});
+  const Expr rsi = Expr::indicator("Rsi", {14});
+  const Expr upper = Expr::indicator("BollingerBands", {20, 2}, "upper");
+  const Expr roc = Expr::indicator("Roc", {10});
+  const Condition conditions[] = {
+      Condition::any({Condition::cmp(ema, CmpOp::CrossesAbove, sma),
+                      Condition::cmp(ema, CmpOp::CrossesBelow, sma)}),
+      Condition::all({Condition::cmp(Expr::prev(close(), 30), CmpOp::Lt, close()),
+                      Condition::rising(Expr::prev(sma, 4), 6)}),
+      Condition::any({Condition::cmp(close(), CmpOp::Gt, upper),
+                      Condition::between(rsi, num(40), Expr::prev(rsi, 2)),
+                      Condition::falling(Expr::arith(ArithOp::Sub, close(), ema), 3)}),
+      Condition::cross_section(roc, CrossSectionMetric::PercentileRank, CmpOp::Ge, 0.5),
+      Condition::all({Condition::breadth(Condition::cmp(close(), CmpOp::Gt, sma), CmpOp::Gt, 0.3),
+                      Condition::negate(Condition::cmp(rsi, CmpOp::Gt, num(65)))}),
+  };
+  for (const Condition& condition : conditions) {
+    ScanSpec spec = spec_of(condition, universe);
+    spec.rank = RankSpec{roc, true};
+    spec.limit = 12;
+    const std::string want = scan(spec, data, {1});
+    SCOPED_TRACE(want);
+    EXPECT_NE(want.find("\"matched\":true"), std::string::npos);
+    for (std::size_t workers : {2u, 0u}) EXPECT_EQ(scan(spec, data, {workers}), want) << workers;
+    spec.reference = universe[1];
+    EXPECT_EQ(scan(spec, data), want);
+  }
+}
+
+// The first error in symbol order is the scan's, however the symbols are
+// spread over the workers.
+TEST(RunScan, FirstErrorInSymbolOrderOnAnyWorkers) {
+  std::vector<std::string> universe;
+  ScanData data = wavy_universe(universe);
+  for (const char* bad : {"S117", "S109", "S121"})
+    data[bad].derivs = std::vector<DerivativesTick>(1);
+  const ScanSpec spec = spec_of(Condition::cmp(close(), CmpOp::Gt, num(0)), universe);
+  for (std::size_t workers : {1u, 2u, 0u})
+    EXPECT_EQ(scan(spec, data, {workers}),
+              "error: S109: derivs feed length 1 does not match 393 candles");
+  data["S109"].derivs.reset();
+  const ScanSpec nested = spec_of(
+      Condition::cmp(Expr::prev(Expr::indicator("Sma", {0}), 1), CmpOp::Gt, num(0)), universe);
+  data["S117"].derivs.reset();
+  data["S121"].derivs.reset();
+  for (std::size_t workers : {1u, 2u, 0u})
+    EXPECT_EQ(
+        scan(nested, data, {workers}).rfind("error: unknown indicator: Sma: invalid parameters", 0),
+        0u);
+}
+
+// Scans from two threads at once share the pool and give the replies each
+// gives alone.
+TEST(RunScan, ConcurrentScansShareThePool) {
+  std::vector<std::string> universe;
+  const ScanData data = wavy_universe(universe);
+  ScanSpec first =
+      spec_of(Condition::cmp(close(), CmpOp::Gt, Expr::indicator("Sma", {20})), universe);
+  ScanSpec second = spec_of(Condition::cmp(Expr::indicator("Ema", {5}), CmpOp::CrossesBelow,
+                                           Expr::indicator("Sma", {10})),
+                            universe);
+  second.rank = RankSpec{Expr::indicator("Rsi", {14}), false};
+  const std::string want[] = {scan(first, data), scan(second, data)};
+  std::string got[2][20];
+  std::thread threads[2];
+  for (int t = 0; t < 2; ++t)
+    threads[t] = std::thread([&, t] {
+      for (std::string& reply : got[t]) reply = scan(t ? second : first, data);
+    });
+  for (std::thread& t : threads) t.join();
+  for (int t = 0; t < 2; ++t)
+    for (const std::string& reply : got[t]) EXPECT_EQ(reply, want[t]);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tolvex::screener {
 namespace {
@@ -97,6 +98,35 @@ TEST(WorkerPool, FailedJobSkipsTheRestAndLeavesThePoolUsable) {
         100, [](std::size_t i) { return static_cast<int>(i); }, workers);
     for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], static_cast<int>(i));
   }
+}
+
+// A caller whose job is held up must not hold up another caller's job: the
+// second one finishes (its caller working, or the worker helping) while the
+// first still waits for it.
+TEST(WorkerPool, ConcurrentCallersDoNotQueueBehindEachOther) {
+  std::atomic<bool> second_done{false};
+  std::atomic<bool> gave_up{false};
+  std::thread first([&] {
+    parallel_map<int>(4, [&](std::size_t) {
+      const auto deadline = std::chrono::steady_clock::now() + 10s;
+      while (!second_done.load())
+        if (std::chrono::steady_clock::now() > deadline) {
+          gave_up = true;
+          return 0;
+        }
+      return 0;
+    });
+  });
+  std::thread second([&] {
+    std::this_thread::sleep_for(20ms);  // let the first job open
+    const std::vector<int> out =
+        parallel_map<int>(1000, [](std::size_t i) { return static_cast<int>(i); });
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], static_cast<int>(i));
+    second_done = true;
+  });
+  second.join();
+  first.join();
+  EXPECT_FALSE(gave_up.load()) << "the second job waited for the first";
 }
 
 }  // namespace

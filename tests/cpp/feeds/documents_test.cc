@@ -4,6 +4,7 @@
 #include <string>
 
 #include "feeds/documents.h"
+#include "json/json.h"
 
 namespace tolvex::screener {
 namespace {
@@ -80,6 +81,72 @@ TEST(ScanData, ShapeFaults) {
       {"null", "parse: invalid type: null, expected a map"},
   };
   for (const auto& [text, want] : cases) EXPECT_EQ(fault(read_scan_data(text)), want) << text;
+}
+
+// What a read gave: the fault, or every symbol with its bars and the side
+// series it carries.
+std::string described(const Result<ScanData, ScreenerError>& r) {
+  if (!r.ok()) return r.error().display();
+  std::string out;
+  for (const auto& [symbol, s] : *r) {
+    out += symbol;
+    out += ':';
+    for (const Candle& c : s.candles) {
+      out += std::to_string(c.time);
+      out += '/';
+      out += std::to_string(c.close);
+      out += ',';
+    }
+    out += s.reference ? "r" : "-";
+    out += s.derivs ? "d" : "-";
+    out += s.books ? "b" : "-";
+    out += s.trades ? "t" : "-";
+    out += s.sections ? "s;" : "-;";
+  }
+  return out;
+}
+
+// A command's "data", read from its outline on one, two and all workers,
+// gives what reading the member's text gives, faults included.
+TEST(ScanData, OutlinedDataReadsInParallelLikeItsText) {
+  std::string many = "{";
+  for (int k = 0; k < 300; ++k) {
+    if (k) many += ',';
+    // Keys out of order, one written with an escape, some repeated.
+    many += "\"S";
+    many += std::to_string((k * 37) % 250);
+    many += k == 7 ? "\\u0041\":" : "\":";
+    many += k % 3 ? candles(k % 11) : R"({"candles":)" + candles(k % 5) + R"(,"reference":[]})";
+  }
+  many += "}";
+  std::string late_fault = many;
+  late_fault.insert(late_fault.size() - 1, R"(,"Z":{"derivs":[]})");
+  std::string early_faults = many;
+  early_faults.insert(1, R"("Y":[[1,1,2]],"X":5,)");
+  const std::string texts[] = {
+      many,
+      late_fault,
+      early_faults,
+      "{}",
+      R"({"A":)" + candles(3) + R"(,"A":{"candles":[]}})",
+      R"({"A":{"derivs":[]},"A":[]})",
+      "[]",
+      "null",
+      R"({"A":null})",
+  };
+  for (const std::string& text : texts) {
+    const std::string want = described(read_scan_data(text));
+    const std::string command = R"({"cmd":"scan","data":)" + text + R"(,"after":{"x":1}})";
+    auto outline = json::outline(command);
+    ASSERT_TRUE(outline.ok());
+    const json::MemberSpan* data = outline->find("data");
+    ASSERT_NE(data, nullptr);
+    for (std::size_t workers : {1u, 2u, 0u})
+      EXPECT_EQ(described(read_scan_data(*outline, *data, workers)), want)
+          << text.substr(0, 60) << " on " << workers;
+  }
+  EXPECT_TRUE(read_scan_data(many).ok());
+  EXPECT_FALSE(read_scan_data(early_faults).ok());
 }
 
 TEST(ScanData, DomValuesReadLikeText) {

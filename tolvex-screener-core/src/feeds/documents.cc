@@ -1,6 +1,10 @@
 #include "feeds/documents.h"
 
+#include <atomic>
+#include <limits>
+
 #include "feeds/record_reader.h"
+#include "util/worker_pool.h"
 
 namespace tolvex::screener {
 
@@ -265,6 +269,44 @@ Result<ScanData, ScreenerError> read_scan_data(std::string_view value_text) {
 }
 Result<ScanData, ScreenerError> read_scan_data(const json::Value& value) {
   return read_scan_data(text_of(value));
+}
+
+Result<ScanData, ScreenerError> read_scan_data(const json::Outline& outline,
+                                               const json::MemberSpan& data,
+                                               std::size_t max_workers) {
+  const std::string_view text = outline.text;
+  // Anything but an object fails at its first byte: the plain reader words
+  // the fault.
+  if (text[data.begin] != '{')
+    return read_scan_data(text.substr(data.begin, data.end - data.begin));
+
+  // Values after a failed one cannot change the outcome, so they are not
+  // read (as the plain reader stops at the first fault).
+  std::atomic<std::size_t> first_fault{std::numeric_limits<std::size_t>::max()};
+  std::vector<Result<SymbolSeries, Error>> values = parallel_map<Result<SymbolSeries, Error>>(
+      data.inner_count,
+      [&](std::size_t k) -> Result<SymbolSeries, Error> {
+        if (k > first_fault.load(std::memory_order_relaxed)) return err(Error{});
+        const json::MemberSpan& m = outline.inner[data.first_inner + k];
+        // A cursor over the value alone: a fault's position is then found
+        // within the value, not from the start of the whole text.
+        Cursor c(text.substr(m.begin, m.end - m.begin));
+        Result<SymbolSeries, Error> series = read_symbol_input(c);
+        if (!series) {
+          std::size_t seen = first_fault.load();
+          while (k < seen && !first_fault.compare_exchange_weak(seen, k)) {
+          }
+        }
+        return series;
+      },
+      max_workers);
+
+  ScanData out;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (!values[k]) return err(ScreenerError::parse(std::string(kUntagged)));
+    out.insert_or_assign(outline.key(outline.inner[data.first_inner + k]), std::move(*values[k]));
+  }
+  return out;
 }
 
 Status<ScreenerError> validate_series(std::string_view symbol, const SymbolSeries& s) {

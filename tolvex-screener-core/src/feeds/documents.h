@@ -9,6 +9,7 @@
 // already hold a parsed value; they are meant for small values.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -82,6 +83,14 @@ Result<StepFeeds, ScreenerError> read_step_feeds(const json::Value& value);
 // SymbolInput".
 Result<ScanData, ScreenerError> read_scan_data(std::string_view value_text);
 Result<ScanData, ScreenerError> read_scan_data(const json::Value& value);
+// "data" as `outline` found it in a command text it checked: the same
+// result and fault as reading the member's span, but the symbols' values
+// are read into records in parallel on the worker pool (at most
+// `max_workers` threads, the caller included; 0: all of them). The fault
+// is still the one of the first failing value in document order.
+Result<ScanData, ScreenerError> read_scan_data(const json::Outline& outline,
+                                               const json::MemberSpan& data,
+                                               std::size_t max_workers = 0);
 
 // A SymbolSeries object whose "candles" may be left out (the caller
 // supplies them); anything else fails with the untagged-enum text above.

@@ -139,22 +139,31 @@ struct MemberSpan {
   std::size_t key = 0;    // the key's opening quote
   std::size_t begin = 0;  // first byte of the value
   std::size_t end = 0;    // one past its last byte
+  // A top-level member whose value is an object: its own members are
+  // `inner_count` entries of Outline::inner from `first_inner`.
+  std::size_t first_inner = 0;
+  std::size_t inner_count = 0;
 };
 
 struct Outline {
   std::string_view text;           // borrowed: the text outlined
   bool is_object = false;          // the top-level value is an object
   std::deque<MemberSpan> members;  // document order (top-level object only)
+  // The members of the top-level members' object values, in document
+  // order: a scan's symbols can then be read apart, each from its span,
+  // without stepping over the text again.
+  std::deque<MemberSpan> inner;
 
   // The last member with this key, or nullptr.
   const MemberSpan* find(std::string_view key) const;
-  // The decoded key of a member.
+  // The decoded key of a member (top-level or inner).
   std::string key(const MemberSpan& m) const;
 };
 
 // Checks the syntax of the whole text exactly as `parse` does (same
 // messages and positions) and records the spans of the top-level object's
-// members. The outline borrows `text`; keep it alive while it is in use.
+// members and of their object values' members. The outline borrows `text`;
+// keep it alive while it is in use.
 Result<Outline, Error> outline(std::string_view text);
 
 // Where the large containers of a text end, keyed by where they start: a

@@ -16,22 +16,39 @@ class OutlineSink : public detail::NullSink {
   OutlineSink(const char* base, Outline& out) : base_(base), out_(out) {}
 
   void key_start(std::size_t depth, const char* at) {
-    if (depth == 1 && out_.is_object) out_.members.push_back({offset(at), 0, 0});
+    if (depth == 1 && out_.is_object) {
+      out_.members.push_back({offset(at), 0, 0, out_.inner.size(), 0});
+    } else if (depth == 2 && in_member_object_) {
+      out_.inner.push_back({offset(at), 0, 0, 0, 0});
+      ++out_.members.back().inner_count;
+    }
   }
   void value_start(std::size_t depth, const char* at) {
-    if (depth == 1 && out_.is_object) out_.members.back().begin = offset(at);
+    if (depth == 1 && out_.is_object) {
+      out_.members.back().begin = offset(at);
+    } else if (depth == 2 && in_member_object_) {
+      out_.inner.back().begin = offset(at);
+    }
   }
   void begin(bool object, std::size_t depth) {
     if (depth == 0) out_.is_object = object;
+    if (depth == 1) in_member_object_ = object && out_.is_object;
   }
   void value_done(std::size_t depth, const char* after) {
-    if (depth == 1 && out_.is_object) out_.members.back().end = offset(after);
+    if (depth == 1 && out_.is_object) {
+      out_.members.back().end = offset(after);
+      in_member_object_ = false;
+    } else if (depth == 2 && in_member_object_) {
+      out_.inner.back().end = offset(after);
+    }
   }
 
  private:
   std::size_t offset(const char* p) const { return static_cast<std::size_t>(p - base_); }
   const char* base_;
   Outline& out_;
+  // The value being read is a top-level member's object.
+  bool in_member_object_ = false;
 };
 
 // Records the ends of containers of at least ContainerEnds::kMinSize bytes.

@@ -25,10 +25,30 @@ struct Scanned {
   const SymbolSeries* series;
 };
 
+// Unrecorded steps go through the evaluators' batch loops in runs of this
+// many, so the inputs formed for a run stay small and hot.
+constexpr std::size_t kRun = 256;
+
 Result<SymbolState, ScreenerError> run_symbol(const Program& program, const SymbolSeries& s) {
   Result<SymbolState, ScreenerError> state = compile_symbol(program);
   if (!state) return state;
-  for (std::size_t i = 0; i < s.candles.size(); ++i) state->step(own_input(s, i));
+  // The conditions read only the last history_len steps; the earlier ones
+  // are fed without being recorded.
+  const std::size_t n = s.candles.size();
+  const std::size_t unread =
+      n - static_cast<std::size_t>(std::min<std::uint64_t>(n, state->history_len()));
+  if (unread > 0) {
+    std::vector<IndicatorInput> run;
+    run.reserve(std::min(unread, kRun));
+    std::vector<double> scratch(std::min(unread, kRun));
+    for (std::size_t first = 0; first < unread; first += kRun) {
+      run.clear();
+      for (std::size_t i = first; i < std::min(unread, first + kRun); ++i)
+        run.push_back(own_input(s, i));
+      state->pass(run, scratch);
+    }
+  }
+  for (std::size_t i = unread; i < n; ++i) state->step(own_input(s, i));
   return state;
 }
 

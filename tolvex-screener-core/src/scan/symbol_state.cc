@@ -73,6 +73,13 @@ void SymbolState::step(const IndicatorInput& input) {
   ready_ = steps_ >= warmup_;
 }
 
+void SymbolState::pass(std::span<const IndicatorInput> steps, std::span<double> scratch) {
+  const std::span<double> values = scratch.first(steps.size());
+  for (IndicatorBox& e : evaluators_) e->update_batch(steps, values, {});
+  steps_ += steps.size();
+  ready_ = steps_ >= warmup_;
+}
+
 Result<SymbolState, ScreenerError> compile_symbol(const Program& program) {
   std::vector<IndicatorBox> evaluators;
   evaluators.reserve(program.evaluators.size());

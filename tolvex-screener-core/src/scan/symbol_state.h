@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "indicator.h"
@@ -33,6 +34,16 @@ class SymbolState {
   // (std::bad_alloc), some evaluators may have taken the step and others
   // not, so the state must be discarded.
   void step(const IndicatorInput& input);
+
+  // Feeds steps whose records nothing will read: a batch evaluates only
+  // its last history_len() steps, so the ones before them need only move
+  // the evaluators on. Each evaluator runs through the whole span in its
+  // batch loop, writing its values into `scratch` (at least as long as
+  // `steps`) for nobody to read. The evaluators end exactly as `step`
+  // would leave them, and the step count and readiness follow; the records
+  // stay as they were, so these steps must all come before any recorded
+  // one.
+  void pass(std::span<const IndicatorInput> steps, std::span<double> scratch);
 
   bool ready() const { return ready_; }
   std::uint64_t steps() const { return steps_; }

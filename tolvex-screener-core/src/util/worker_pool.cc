@@ -15,27 +15,24 @@ thread_local bool tls_in_pool_task = false;
 
 }  // namespace
 
-// One job at a time is published here; workers join it while it is open
-// and seats remain.
-struct WorkerPool::Shared {
-  std::mutex submit;  // serialises callers
-
-  std::mutex m;
-  std::condition_variable wake;
-  std::condition_variable idle;
-  std::size_t generation = 0;
-  bool open = false;
-  std::size_t seats = 0;   // workers that may still join
-  std::size_t joined = 0;  // workers currently inside the job
+// One caller's job. It lives in the caller's frame: workers reach it only
+// while it is listed as open, and the caller unlists it and waits until no
+// worker is inside before its frame ends.
+struct WorkerPool::Job {
   std::size_t n = 0;
   void (*task)(void*, std::size_t) = nullptr;
   void* ctx = nullptr;
   std::atomic<std::size_t> next{0};
   // The first failure of the job. Only the thread that flips `failed`
   // writes `error`; the caller reads it after every worker has left the
-  // job under `m`, which orders the write before the read.
+  // job under the pool's mutex, which orders the write before the read.
   std::atomic<bool> failed{false};
   std::exception_ptr error;
+
+  // Guarded by the pool's mutex.
+  std::size_t seats = 0;   // workers that may still join
+  std::size_t joined = 0;  // workers currently inside the job
+  Job* later = nullptr;    // the next open job, in order of opening
 
   // Nothing may escape: on a worker it would end the process, and on the
   // caller it would unwind the frame that tasks still running read from.
@@ -50,6 +47,33 @@ struct WorkerPool::Shared {
         if (failed.compare_exchange_strong(first, true)) error = std::current_exception();
       }
     }
+  }
+};
+
+struct WorkerPool::Shared {
+  std::mutex m;
+  std::condition_variable wake;  // a job opened
+  std::condition_variable idle;  // a worker left a job
+  Job* oldest = nullptr;         // the open jobs, oldest first
+  Job* newest = nullptr;
+
+  // The oldest open job with a free seat, or nullptr.
+  Job* seat() const {
+    for (Job* j = oldest; j; j = j->later)
+      if (j->seats > 0) return j;
+    return nullptr;
+  }
+  void open(Job& job) {
+    (newest ? newest->later : oldest) = &job;
+    newest = &job;
+  }
+  void close(Job& job) {
+    Job* before = nullptr;
+    for (Job* j = oldest; j != &job; j = j->later) before = j;
+    (before ? before->later : oldest) = job.later;
+    if (newest == &job) newest = before;
+    job.later = nullptr;
+    job.seats = 0;
   }
 };
 
@@ -77,18 +101,16 @@ WorkerPool::WorkerPool() : shared_(new Shared) {
 void WorkerPool::worker_loop() {
   tls_in_pool_task = true;
   Shared& s = *shared_;
-  std::size_t seen = 0;
   std::unique_lock lock(s.m);
   for (;;) {
-    s.wake.wait(lock, [&] { return s.generation != seen; });
-    seen = s.generation;
-    if (!s.open || s.seats == 0) continue;
-    --s.seats;
-    ++s.joined;
+    Job* job = nullptr;
+    s.wake.wait(lock, [&] { return (job = s.seat()) != nullptr; });
+    --job->seats;
+    ++job->joined;
     lock.unlock();
-    s.drain();
+    job->drain();
     lock.lock();
-    if (--s.joined == 0) s.idle.notify_all();
+    if (--job->joined == 0) s.idle.notify_all();
   }
 }
 
@@ -101,36 +123,28 @@ void WorkerPool::run(std::size_t n, void (*task)(void*, std::size_t), void* ctx,
     return;
   }
   Shared& s = *shared_;
-  std::lock_guard submit(s.submit);
+  Job job;
+  job.n = n;
+  job.task = task;
+  job.ctx = ctx;
+  job.seats = std::min(helpers, n - 1);
   {
     std::lock_guard lock(s.m);
-    s.n = n;
-    s.task = task;
-    s.ctx = ctx;
-    s.next.store(0);
-    s.failed.store(false);
-    s.error = nullptr;
-    s.seats = std::min(helpers, n - 1);
-    s.open = true;
-    ++s.generation;
+    s.open(job);
   }
   s.wake.notify_all();
   // The caller works too, and tasks it runs must not reenter the pool.
   tls_in_pool_task = true;
-  s.drain();
+  job.drain();
   tls_in_pool_task = false;
-  std::exception_ptr error;
   {
     std::unique_lock lock(s.m);
-    // Every index is claimed or skipped once drain returns; close the job
+    // Every index is claimed or skipped once drain returns; unlist the job
     // so no late worker joins, then wait for those still running a task.
-    s.open = false;
-    s.seats = 0;
-    s.idle.wait(lock, [&] { return s.joined == 0; });
-    error = std::move(s.error);
-    s.error = nullptr;
+    s.close(job);
+    s.idle.wait(lock, [&] { return job.joined == 0; });
   }
-  if (error) std::rethrow_exception(error);
+  if (job.error) std::rethrow_exception(job.error);
 }
 
 }  // namespace tolvex::screener

@@ -2,9 +2,12 @@
 //
 // The pool is created on first use with one thread per hardware thread (the
 // calling thread counts as one) and lives until the process ends; it is the
-// engine's only piece of global mutable state. Jobs from different callers
-// run one after another. A call made from inside a pool task runs inline on
-// that worker, so nested use cannot deadlock.
+// engine's only piece of global mutable state. Callers on different threads
+// may run jobs at the same time: each caller works on its own job, and an
+// idle worker joins the oldest job that still has a free seat, so
+// concurrent scans share the workers instead of queueing for the whole
+// pool. A call made from inside a pool task runs inline on that worker, so
+// nested use cannot deadlock.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +37,7 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
  private:
+  struct Job;
   struct Shared;
   WorkerPool();
   void worker_loop();
