@@ -294,11 +294,15 @@ def test_a_rejected_step_changes_nothing():
     first = walk(3, 1)
     live.feed_step(["A", "B", "C"], {k: v[:3] for k, v in first.items()})
     before = live.evaluate().document
+    later = {**first, "time": first["time"] + 3_600_000}
     bad = [
-        (["A", "Q", "C"], first, ScreenerError, r"^symbol Q is not in the spec's universe$"),
-        (["A", "B", "C"], with_value(first, "low", 2, math.nan), ValueError, r"^C \(row 2\): low is not finite \(nan\)$"),
-        (["A", "B"], first, ValueError, "^step: 2 symbols but 3 bars$"),
-        (["A", "B", 3], first, TypeError, "a symbol must be str"),
+        (["A", "Q", "C"], later, ScreenerError, r"^symbol Q is not in the spec's universe$"),
+        (["A", "B", "C"], with_value(later, "low", 2, math.nan), ValueError, r"^C \(row 2\): low is not finite \(nan\)$"),
+        (["A", "B"], later, ValueError, "^step: 2 symbols but 3 bars$"),
+        (["A", "B", 3], later, TypeError, "a symbol must be str"),
+        # A step with B's last time again, the others' later.
+        (["A", "B", "C"], {**later, "time": np.where(np.arange(3) == 1, first["time"], later["time"])},
+         ScreenerError, r"^feed: B: time 1700000060000 \(2023-11-14 22:14:20 UTC\) is the time of its last bar again: "),
     ]
     for symbols, bars, exc, text in bad:
         with pytest.raises(exc, match=text) as caught:
@@ -323,7 +327,7 @@ def test_live_feeds_keep_the_json_errors():
     with pytest.raises(ScreenerError, match="^feed: A: books: invalid input data: invalid order book"):
         live.feed("A", bar, {"orderbook": book})
     with pytest.raises(ScreenerError, match="^indicator FundingRate needs the derivs feed"):
-        live.feed_batch("A", [bar, bar])
+        live.feed_batch("A", [bar, [2, *bar[1:]]])
     with pytest.raises(ValueError, match=r"^A, bar 1: close is not finite \(nan\)$"):
         live.feed_batch("A", [bar, [2, 1, 2, 0.5, math.nan]])
     # A bad value comes before side data that cannot be written as JSON.
