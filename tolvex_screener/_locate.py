@@ -13,7 +13,7 @@ from __future__ import annotations
 from collections.abc import Mapping
 from typing import Any, Union
 
-__all__ = ["locate"]
+__all__ = ["candles_of", "locate"]
 
 # A field: its name, what it holds, and whether it may be left out.
 # What it holds: "int", "float", "bool", "side", or ("list", record) /
@@ -92,6 +92,8 @@ def _record(value: Any, record: Record, where: str) -> str | None:
     if isinstance(value, list):
         if not required <= len(value) <= len(fields):
             count = str(required) if required == len(fields) else f"{required} to {len(fields)}"
+            if required + 1 == len(fields):
+                count = f"{required} or {len(fields)}"
             return f"{where}: a {name} has {count} values ({', '.join(f[0] for f in fields)}), got {len(value)}"
         pairs = list(zip(fields, value))
     elif isinstance(value, dict):
@@ -108,10 +110,24 @@ def _record(value: Any, record: Record, where: str) -> str | None:
     return None
 
 
+def _candles_alone(entry: Any) -> bool:
+    # The two shapes: the candles alone, or the series by name or by
+    # position, whose first element is itself a list of candles.
+    return isinstance(entry, list) and not (
+        entry and isinstance(entry[0], list) and entry[0] and isinstance(entry[0][0], (list, dict))
+    )
+
+
+def candles_of(entry: Any) -> list[Any] | None:
+    """The candles of a symbol's entry, if it has a list of them."""
+    if _candles_alone(entry):
+        return entry  # type: ignore[no-any-return]
+    found = entry[0] if isinstance(entry, list) else entry.get("candles") if isinstance(entry, dict) else None
+    return found if isinstance(found, list) else None
+
+
 def _entry(entry: Any, where: str) -> str | None:
-    # The two shapes: the candles alone, or the series by name or position.
-    if isinstance(entry, list) and not (entry and isinstance(entry[0], list) and entry[0] and
-                                        isinstance(entry[0][0], (list, dict))):
+    if _candles_alone(entry):
         return _value(entry, ("list", CANDLE), where)
     if isinstance(entry, list):
         if len(entry) > len(SERIES):

@@ -25,7 +25,7 @@ from typing import Any
 
 from ._errors import ErrorKind, ScreenerError
 
-__all__ = ["arrange", "check_times", "show_time", "take"]
+__all__ = ["Naming", "arrange", "check_times", "show_time", "take"]
 
 # Times read as milliseconds since the epoch between these (1973 and 2100)
 # are shown as a date too; anything else only as the number it is.
@@ -59,27 +59,44 @@ def _first_unordered(times: Any) -> int | None:
     return next(i for i in range(1, len(times)) if times[i] <= times[i - 1])
 
 
-def _fault(where: str, times: Any, at: int, rows: Sequence[int] | None, sorted_: bool) -> ScreenerError:
+class Naming:
+    """How a fault names a row (``row 3``, or a file's ``line 5``) and the
+    option that sorts."""
+
+    def __init__(self, row: str = "row", lines: Sequence[int] | None = None, sort: str = "sort=True") -> None:
+        self.row, self.lines, self.sort = row, lines, sort
+
+    def __call__(self, position: int) -> str:
+        return f"{self.row} {position if self.lines is None else self.lines[position]}"
+
+
+_ROWS = Naming()
+
+
+def _fault(
+    where: str, times: Any, at: int, rows: Sequence[int] | None, sorted_: bool, naming: Naming
+) -> ScreenerError:
     row, before = (at, at - 1) if rows is None else (rows[at], rows[at - 1])
     now, then = int(times[at]), int(times[at - 1])
     if now == then:
         if sorted_:
-            text = f"rows {min(row, before)} and {max(row, before)} have the same time {show_time(now)}"
+            first, second = naming(min(row, before)), naming(max(row, before))
+            text = f"{first} and {second} have the same time {show_time(now)}"
         else:
-            text = f"row {row}: time {show_time(now)} is the time of row {before} again"
+            text = f"{naming(row)}: time {show_time(now)} is the time of {naming(before)} again"
         return ScreenerError(f"feed: {where}, {text}: each bar needs a time of its own", ErrorKind.FEED)
     return ScreenerError(
-        f"feed: {where}, row {row}: time {show_time(now)} is before row {before}'s {show_time(then)}:"
-        " bars must come in increasing time order (sort=True sorts them)",
+        f"feed: {where}, {naming(row)}: time {show_time(now)} is before {naming(before)}'s {show_time(then)}:"
+        f" bars must come in increasing time order ({naming.sort} sorts them)",
         ErrorKind.FEED,
     )
 
 
-def check_times(times: Any, where: str) -> None:
+def check_times(times: Any, where: str, naming: Naming = _ROWS) -> None:
     """Raises ScreenerError at the first time that does not increase."""
     at = _first_unordered(times)
     if at is not None:
-        raise _fault(where, times, at, None, False)
+        raise _fault(where, times, at, None, False, naming)
 
 
 def take(bars: tuple[Any, ...], rows: Sequence[int]) -> tuple[Any, ...]:
@@ -124,7 +141,9 @@ def _argsort(times: Any) -> list[int]:
     return sorted(range(len(times)), key=times.__getitem__)
 
 
-def arrange(bars: tuple[Any, ...], where: str, sort: bool, dropna: bool) -> tuple[tuple[Any, ...], list[int] | None]:
+def arrange(
+    bars: tuple[Any, ...], where: str, sort: bool, dropna: bool, naming: Naming = _ROWS
+) -> tuple[tuple[Any, ...], list[int] | None]:
     """The bars checked for time order, with the rows of missing values
     left out (``dropna``) and in time order (``sort``); also the given rows
     they are, in their new order, or None when they are the given ones.
@@ -138,11 +157,11 @@ def arrange(bars: tuple[Any, ...], where: str, sort: bool, dropna: bool) -> tupl
     if at is None:
         return bars, rows
     if not sort:
-        raise _fault(where, bars[0], at, rows, False)
+        raise _fault(where, bars[0], at, rows, False, naming)
     order = _argsort(bars[0])
     bars = take(bars, order)
     rows = order if rows is None else [rows[i] for i in order]
     at = _first_unordered(bars[0])
     if at is not None:
-        raise _fault(where, bars[0], at, rows, True)
+        raise _fault(where, bars[0], at, rows, True, naming)
     return bars, rows

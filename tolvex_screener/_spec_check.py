@@ -21,13 +21,13 @@ from typing import Any
 from ._catalogue import Param, Row, lookup
 from ._errors import ErrorKind, ScreenerError
 
-__all__ = ["check_spec", "check_indicator"]
+__all__ = ["check_indicator", "check_spec", "plain_number"]
 
 # The registry's tolerance for a whole number: double precision's epsilon.
 _EPSILON = 2.220446049250313e-16
 
 
-def _plain(value: float) -> str:
+def plain_number(value: float) -> str:
     """A number as the registry writes it: the fewest digits that read
     back, never an exponent (3.0 is 3, 1e-7 is 0.0000001)."""
     if value.is_integer():
@@ -53,11 +53,11 @@ def _param_fault(param: Param, k: int, value: float) -> str | None:
     if not math.isfinite(value):
         return f"parameter #{k} must be finite"
     if param.kind == "P" and not (value > 0 and _whole(value)):
-        return f"parameter #{k} must be a positive integer, got {_plain(value)}"
+        return f"parameter #{k} must be a positive integer, got {plain_number(value)}"
     if param.kind == "I" and not (_whole(value) and -(2**31) <= value <= 2**31 - 1):
-        return f"parameter #{k} must be an i32, got {_plain(value)}"
+        return f"parameter #{k} must be an i32, got {plain_number(value)}"
     if param.kind == "U" and not (0 <= value <= 2**32 - 1 and _whole(value)):
-        return f"parameter #{k} must be a u32, got {_plain(value)}"
+        return f"parameter #{k} must be a u32, got {plain_number(value)}"
     return None
 
 
