@@ -21,6 +21,7 @@ from collections.abc import Iterator, Sequence
 from typing import Any
 
 from ._data import _time
+from ._errors import ScreenerError
 from ._frames import TIME_NAMES
 from ._order import Naming, arrange
 
@@ -164,7 +165,10 @@ def read_csv(path: str, sort: bool, dropna: bool) -> tuple[Any, ...]:
         if volume is None:
             values[4].append(0.0)
         lines.append(line)
-    bars, _ = arrange((times, *values), path, sort, False, Naming("line", lines, "--sort"))
+    try:
+        bars, _ = arrange((times, *values), path, sort, False, Naming("line", lines, "--sort"))
+    except ScreenerError as exc:
+        raise FileFault(exc.message.removeprefix("feed: ")) from None
     return bars
 
 
