@@ -22,9 +22,9 @@ from typing import Any, TypeVar, Union
 
 from ._columns import bars_columns, finite_bars, ordered_bars, scan_entries
 from ._data import CandleLike, CandlesLike, SymbolData, _is_dataframe, candle_row, candle_rows, dumps, symbol_input
-from ._errors import ErrorKind, ScreenerError
+from ._errors import ScreenerError
+from ._clock import Clock
 from ._frames import split_symbols
-from ._order import show_time
 from ._spec_check import check_spec
 from ._tolvex_screener import Screener
 from ._types import ScanResult
@@ -214,8 +214,7 @@ class LiveScreener:
         self._screener = _native(spec)
         self._owner = threading.get_ident()
         self._owner_name = threading.current_thread().name
-        # The time of each symbol's latest bar fed through this layer.
-        self._last: dict[str, int] = {}
+        self._clock = Clock()
         # One bar's columns, refilled by every feed: the native call reads
         # them only while it runs, on this instance's thread.
         self._bar: tuple[array[int], array[float], array[float], array[float], array[float], array[float]] = (
@@ -246,14 +245,6 @@ class LiveScreener:
     def _command(self, document: Mapping[str, Any]) -> Any:
         return _reply(self._screener.command(dumps(document)))
 
-    def _check_after(self, symbol: str, time: int, last: int | None) -> None:
-        if last is not None and time <= last:
-            told = "is the time of its last bar again" if time == last else f"is before its last bar's {show_time(last)}"
-            raise ScreenerError(
-                f"feed: {symbol}: time {show_time(time)} {told}: each symbol's bars must come in increasing time order",
-                ErrorKind.FEED,
-            )
-
     def set_spec(self, spec: SpecLike) -> None:
         """Replaces the specification and empties the live universe.
 
@@ -264,22 +255,22 @@ class LiveScreener:
         text = spec_json(spec)
         _native(text)
         _reply(self._screener.command('{"cmd":"set_spec","spec":' + text + "}"))
-        self._last.clear()
+        self._clock.clear()
 
     def reset(self) -> None:
         """Empties the live universe; the specification stays."""
         self._own()
         self._command({"cmd": "reset"})
-        self._last.clear()
+        self._clock.clear()
 
     def _fed(self, symbol: str, time: int, call: Callable[[], object]) -> None:
         try:
             _native_call(call)
         except MemoryError:
             # The symbol lost its state and starts over at its next bar.
-            self._last.pop(symbol, None)
+            self._clock.forget([symbol])
             raise
-        self._last[symbol] = time
+        self._clock.advance(symbol, time)
 
     def feed(self, symbol: str, candle: CandleLike, feeds: StepFeedsLike | None = None) -> None:
         """Advances ``symbol`` by one bar, with the step's side data.
@@ -294,7 +285,7 @@ class LiveScreener:
         row = _plain_row(candle)
         if row is None:
             row = candle_row(candle)
-        self._check_after(symbol, row[0], self._last.get(symbol))
+        self._clock.check(symbol, row[0])
         feeds_json = None if feeds is None else dumps(feeds)
         bar = self._bar
         bar[0][0] = row[0]
@@ -320,7 +311,7 @@ class LiveScreener:
         _symbol(symbol)
         bars, _ = ordered_bars(candles, symbol, sort, dropna)
         if len(bars[0]):
-            self._check_after(symbol, int(bars[0][0]), self._last.get(symbol))
+            self._clock.check(symbol, int(bars[0][0]))
         try:
             feeds_json = None if feeds is None else dumps(feeds)
         except (TypeError, ValueError):
@@ -359,21 +350,13 @@ class LiveScreener:
             raise ValueError(f"{names[row]} (row {row}): " + text[found.end() :]) from None
         if len(columns[0]) != len(names):
             raise ValueError(f"step: {len(names)} symbols but {len(columns[0])} bars")
-        times = columns[0].tolist()
-        last = self._last
-        stepped: dict[str, int] = {}
-        for name, time in zip(names, times):
-            # A name that is not a str is the native call's TypeError.
-            if isinstance(name, str):
-                self._check_after(name, time, stepped[name] if name in stepped else last.get(name))
-                stepped[name] = time
+        self._clock.check_step(names, columns[0])
         try:
             _native_call(lambda: self._screener.feed_step(names, columns))
         except MemoryError:
-            for name in stepped:
-                last.pop(name, None)
+            self._clock.forget(names)
             raise
-        last.update(stepped)
+        self._clock.advance_step(names, columns[0])
 
     def evaluate(self) -> ScanResult:
         """Which symbols of the live universe match at their latest bar."""

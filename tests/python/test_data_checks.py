@@ -195,6 +195,18 @@ def test_live_times_must_increase_per_symbol():
             call()
         assert live.evaluate().document == before
     live.feed_batch("A", [[12, *bar], [11, *bar]], sort=True)
+    # Steps of the whole universe, with bars of one symbol in between.
+    def step(t_a, t_b):
+        live.feed_step(["A", "B"], {**columns([[t_a, *bar], [t_b, *bar]])})
+
+    step(13, 13)
+    step(14, 14)
+    live.feed("B", [15, *bar])
+    with pytest.raises(ScreenerError, match="^feed: B: time 15 is the time of its last bar again"):
+        step(15, 15)
+    with pytest.raises(ScreenerError, match="^feed: A: time 14 is the time of its last bar again"):
+        step(14, 16)
+    step(15, 16)
     live.reset()
     live.feed("A", [1, *bar])  # a new start after reset
     live.set_spec(SPEC)
