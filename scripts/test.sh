@@ -76,8 +76,12 @@ log "C++ tests"
 ctest --test-dir "$build" --output-on-failure -j2 || status=1
 
 # Without build isolation the wheel is configured by the same CMake as the
-# tests, so it keeps their cache and compiles only the module.
+# tests, so it keeps their cache and compiles only the module. The backend
+# starts a build over (cache and objects) when it finds the folder last
+# built from another environment, as every isolated `pip install .` is;
+# the folder was just configured here, so that record is dropped.
 log "installing the package"
+rm -f "$build/.skbuild-info.json"
 "$py" -m pip install --quiet --no-build-isolation "$root" \
   --config-settings=build-dir="$build" \
   --config-settings=cmake.define.TOLVEX_BUILD_PYTHON=ON

@@ -271,10 +271,13 @@ def bars_columns(candles: Any, where: str, dropna: bool = False) -> Bars:
     return rows_columns(candle_rows(candles, where, dropna))
 
 
-def ordered_bars(candles: Any, where: str, sort: bool = False, dropna: bool = False) -> tuple[Bars, list[int] | None]:
-    """A symbol's bars as columns in strictly increasing time order, and
-    the given rows they are (None: all of them, as given); see ``arrange``.
-    A bad value is reported before the order, as on the JSON route."""
+def ordered_bars(
+    candles: Any, where: str, sort: bool = False, dropna: bool = False
+) -> tuple[Bars, list[int] | None, int]:
+    """A symbol's bars as columns in strictly increasing time order, the
+    given rows they are (None: all of them, as given; see ``arrange``) and
+    the number of bars given. A bad value is reported before the order,
+    as on the JSON route."""
     bars = bars_columns(candles, where, dropna)
     try:
         arranged, rows = arrange(bars, where, sort, dropna)
@@ -282,7 +285,7 @@ def ordered_bars(candles: Any, where: str, sort: bool = False, dropna: bool = Fa
         if not finite_bars(bars, dropna):
             candle_rows(candles, where, dropna)
         raise
-    return arranged, rows
+    return arranged, rows, len(bars[0])
 
 
 def _aligned(side: dict[str, Any], rows: list[int], count: int) -> dict[str, Any]:
@@ -301,8 +304,7 @@ def _series_entry(
     data: SymbolData, symbol: str, sort: bool, dropna: bool
 ) -> tuple[Bars, Bars | None, dict[str, Any] | None]:
     if isinstance(data, Mapping) and "candles" in data and not _is_dataframe(data):
-        count = _length(data["candles"])
-        bars, rows = ordered_bars(data["candles"], symbol, sort, dropna)
+        bars, rows, count = ordered_bars(data["candles"], symbol, sort, dropna)
         reference = data.get("reference")
         ref = None if reference is None else bars_columns(reference, f"{symbol} reference")
         side = {k: v for k, v in data.items() if k not in _COLUMN_KEYS}
@@ -312,16 +314,6 @@ def _series_entry(
             side = _aligned(side, rows, count)
         return bars, ref, side
     return ordered_bars(data, symbol, sort, dropna)[0], None, None
-
-
-def _length(candles: Any) -> int:
-    # The number of bars as given, before any is dropped.
-    if _is_polars_frame(candles) or _is_dataframe(candles) or _is_array(candles):
-        return len(candles)
-    if isinstance(candles, Mapping):
-        keys = _lower_keys(candles.keys())
-        return len(candles[keys["close"]]) if "close" in keys else 0
-    return len(candles) if isinstance(candles, Sequence) else 0
 
 
 def scan_entries(data: Mapping[str, SymbolData], sort: bool = False, dropna: bool = False) -> list[ScanEntry]:

@@ -24,6 +24,7 @@ if TYPE_CHECKING:  # pragma: no cover - typing only
 __all__ = [
     "CandleLike",
     "CandlesLike",
+    "ScanData",
     "SymbolData",
     "candle_row",
     "candle_rows",
@@ -45,6 +46,9 @@ CandlesLike = Union[Sequence[CandleLike], Mapping[str, Sequence[Any]], "pandas.D
 # "candles" and any of the side series ("reference", "derivs", "books",
 # "trades", "sections") in their JSON forms.
 SymbolData = Union[CandlesLike, Mapping[str, Any]]
+# What a batch scan reads: each symbol's data by symbol, or one DataFrame
+# whose two column levels are the bar fields and the symbols.
+ScanData = Union[Mapping[str, SymbolData], "pandas.DataFrame"]
 
 
 _TIME_MIN, _TIME_MAX = -(2**63), 2**63 - 1

@@ -21,7 +21,7 @@ from collections.abc import Callable, Mapping, Sequence
 from typing import Any, TypeVar, Union
 
 from ._columns import bars_columns, finite_bars, ordered_bars, scan_entries
-from ._data import CandleLike, CandlesLike, SymbolData, _is_dataframe, candle_row, candle_rows, dumps, symbol_input
+from ._data import CandleLike, CandlesLike, ScanData, SymbolData, _is_dataframe, candle_row, candle_rows, dumps, symbol_input
 from ._errors import ScreenerError
 from ._clock import Clock
 from ._frames import split_symbols
@@ -137,7 +137,7 @@ def _scan_command(data: Mapping[str, SymbolData]) -> str:
     return dumps({"cmd": "scan", "data": _data_document(data)})
 
 
-def _run_scan(screener: Screener, data: Mapping[str, SymbolData], sort: bool, dropna: bool) -> ScanResult:
+def _run_scan(screener: Screener, data: ScanData, sort: bool, dropna: bool) -> ScanResult:
     entries = scan_entries(_symbols(data), sort, dropna)
     return _result(_native_call(lambda: screener.scan_columns(entries)))
 
@@ -168,9 +168,7 @@ def _plain_row(candle: Any) -> list[Any] | None:
 _STEP_ROW = re.compile(r"step, (?:row|bar) (\d+): ")
 
 
-def scan(
-    spec: SpecLike, data: Mapping[str, SymbolData], *, sort: bool = False, dropna: bool = False
-) -> ScanResult:
+def scan(spec: SpecLike, data: ScanData, *, sort: bool = False, dropna: bool = False) -> ScanResult:
     """Runs one batch scan of ``data`` with ``spec``.
 
     ``data`` maps each symbol to its bars: a list of candle mappings or
@@ -309,7 +307,7 @@ class LiveScreener:
         """
         self._own()
         _symbol(symbol)
-        bars, _ = ordered_bars(candles, symbol, sort, dropna)
+        bars = ordered_bars(candles, symbol, sort, dropna)[0]
         if len(bars[0]):
             self._clock.check(symbol, int(bars[0][0]))
         try:
@@ -363,7 +361,7 @@ class LiveScreener:
         self._own()
         return _result(self._screener.evaluate())
 
-    def scan(self, data: Mapping[str, SymbolData], *, sort: bool = False, dropna: bool = False) -> ScanResult:
+    def scan(self, data: ScanData, *, sort: bool = False, dropna: bool = False) -> ScanResult:
         """A batch scan with the current specification, as :func:`scan`
         runs it; the live universe is untouched."""
         self._own()
