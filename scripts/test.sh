@@ -4,12 +4,18 @@
 # Sets up what it needs through pip; GoogleTest comes from apt (installed
 # here when missing and running as root). TOLVEX_WERROR=ON turns compiler
 # warnings into errors, as CI does.
+#
+# It builds in the folder `pip install .` builds in (build-wheel/<wheel
+# tag>, see pyproject.toml), so the objects of an install are reused here
+# and this build's by the next install: the engine compiles once.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-test"
-venv="$build/venv"
 python="${PYTHON:-python3}"
+# The stable-ABI wheel's tag, as scikit-build-core names it.
+tag="$("$python" -c 'import sysconfig; print("cp311-abi3-" + sysconfig.get_platform().replace("-", "_").replace(".", "_"))')"
+build="$root/build-wheel/$tag"
+venv="$build/venv"
 
 log() { printf '==> %s\n' "$*"; }
 
@@ -70,8 +76,12 @@ log "C++ tests"
 ctest --test-dir "$build" --output-on-failure -j2 || status=1
 
 # Without build isolation the wheel is configured by the same CMake as the
-# tests, so it keeps their cache and compiles only the module.
+# tests, so it keeps their cache and compiles only the module. The backend
+# starts a build over (cache and objects) when it finds the folder last
+# built from another environment, as every isolated `pip install .` is;
+# the folder was just configured here, so that record is dropped.
 log "installing the package"
+rm -f "$build/.skbuild-info.json"
 "$py" -m pip install --quiet --no-build-isolation "$root" \
   --config-settings=build-dir="$build" \
   --config-settings=cmake.define.TOLVEX_BUILD_PYTHON=ON

@@ -38,9 +38,13 @@ from ._data import (
     candle_rows,
     dumps,
     symbol_input,
+    time_key,
 )
+from ._errors import ScreenerError
+from ._frames import frame_times
+from ._order import arrange, take
 
-__all__ = ["Bars", "ScanEntry", "bars_columns", "finite_bars", "rows_columns", "scan_entries"]
+__all__ = ["Bars", "ScanEntry", "bars_columns", "finite_bars", "ordered_bars", "rows_columns", "scan_entries"]
 
 # (time, open, high, low, close, volume or None): buffers for the native module.
 Bars = tuple[Any, Any, Any, Any, Any, Optional[Any]]
@@ -50,6 +54,8 @@ ScanEntry = tuple[str, Bars, Optional[Bars], Optional[str]]
 _INT64_MIN, _INT64_MAX = -(2**63), 2**63 - 1
 # Keys of a symbol's series that travel as JSON text.
 _COLUMN_KEYS = ("candles", "reference")
+# Side series of a symbol, one element per bar.
+_SIDE_KEYS = ("derivs", "books", "trades", "sections")
 
 
 def _module(obj: object) -> str:
@@ -93,20 +99,22 @@ def _float_column(values: Any) -> Any:
     return None
 
 
-def finite_bars(bars: Bars | None) -> bool:
-    """Whether every price and volume of the columns is finite."""
+def finite_bars(bars: Bars | None, nan: bool = False) -> bool:
+    """Whether every price and volume of the columns is finite (or, with
+    ``nan``, finite or NaN)."""
     if bars is None:
         return True
     for column in bars[1:]:
         if column is None:
             continue
         if isinstance(column, array):
-            if not all(map(math.isfinite, column)):
+            fine = (lambda v: not math.isinf(v)) if nan else math.isfinite
+            if not all(map(fine, column)):
                 return False
         else:
             import numpy as np
 
-            if not bool(np.isfinite(column).all()):
+            if not bool((~np.isinf(column) if nan else np.isfinite(column)).all()):
                 return False
     return True
 
@@ -168,12 +176,13 @@ def _columns_or_none(time: Any, prices: Sequence[Any], volume: Any | None) -> Ba
     return (t, p[0], p[1], p[2], p[3], v)
 
 
-def _mapping_bars(columns: Mapping[str, Any], where: str) -> Bars:
+def _mapping_bars(columns: Mapping[str, Any], where: str, dropna: bool) -> Bars:
     keys = _lower_keys(columns.keys())
-    absent = [k for k in ("time", *_PRICE_KEYS) if k not in keys]
+    time = time_key(keys) or "time"
+    absent = [k for k in (time, *_PRICE_KEYS) if k not in keys]
     if absent:
         raise ValueError(f"{where}: no {', '.join(repr(k) for k in absent)} column")
-    names = [keys[k] for k in ("time", *_PRICE_KEYS)]
+    names = [keys[k] for k in (time, *_PRICE_KEYS)]
     if "volume" in keys:
         names.append(keys["volume"])
     series = [columns[n] for n in names]
@@ -186,15 +195,15 @@ def _mapping_bars(columns: Mapping[str, Any], where: str) -> Bars:
     found = _columns_or_none(series[0], series[1:5], series[5] if len(series) == 6 else None)
     if found is not None:
         return found
-    return rows_columns(_column_rows(columns, where))
+    return rows_columns(_column_rows(columns, where, dropna))
 
 
-def _structured_bars(values: Any, where: str) -> Bars:
+def _structured_bars(values: Any, where: str, dropna: bool) -> Bars:
     assert values.dtype.names is not None
-    return _mapping_bars({name: values[name] for name in values.dtype.names}, where)
+    return _mapping_bars({name: values[name] for name in values.dtype.names}, where, dropna)
 
 
-def _matrix_bars(values: Any, where: str) -> Bars:
+def _matrix_bars(values: Any, where: str, dropna: bool) -> Bars:
     # Rows of [time, open, high, low, close(, volume)], as a list of bars.
     # Its rows are bars: a value that is not finite is reported as such, so
     # it is left to the row checks.
@@ -202,38 +211,24 @@ def _matrix_bars(values: Any, where: str) -> Bars:
         import numpy as np
 
         if not bool(np.isfinite(values[:, 1:]).all()):
-            return rows_columns(candle_rows(values, where))
+            return rows_columns(candle_rows(values, where, dropna))
         found = _columns_or_none(
             values[:, 0], [values[:, i] for i in range(1, 5)], values[:, 5] if values.shape[1] == 6 else None
         )
         if found is not None:
             return found
-    return rows_columns(candle_rows(values, where))
+    return rows_columns(candle_rows(values, where, dropna))
 
 
-def _pandas_bars(frame: Any, where: str) -> Bars:
-    import pandas as pd  # type: ignore[import-not-found, import-untyped, unused-ignore]
-
+def _pandas_bars(frame: Any, where: str, dropna: bool) -> Bars:
     # The names as a plain list: an Index is slow to walk name by name.
     names = frame.columns.tolist()
     columns = _lower_keys(names)
     if len(columns) < len(names) and any(_count_lower(names, k) > 1 for k in (*_PRICE_KEYS, "volume", *_TIME_COLUMNS)):
-        return rows_columns(_dataframe_rows(frame, where))
+        return rows_columns(_dataframe_rows(frame, where, dropna))
     if any(k not in columns for k in _PRICE_KEYS):
-        return rows_columns(_dataframe_rows(frame, where))
-    time_column = next((columns[c] for c in _TIME_COLUMNS if c in columns), None)
-    time: Any
-    if isinstance(frame.index, pd.DatetimeIndex):
-        index = frame.index
-        if index.tz is not None:
-            index = index.tz_convert("UTC").tz_localize(None)
-        time = index.to_numpy()
-    elif time_column is not None:
-        time = frame[time_column].to_numpy()
-    elif pd.api.types.is_integer_dtype(frame.index.dtype):
-        time = frame.index.to_numpy()
-    else:
-        return rows_columns(_dataframe_rows(frame, where))
+        return rows_columns(_dataframe_rows(frame, where, dropna))
+    time = frame_times(frame, where)
     import numpy as np
 
     used = [columns[k] for k in (*_PRICE_KEYS, "volume") if k in columns]
@@ -259,10 +254,10 @@ def _pandas_bars(frame: Any, where: str) -> Bars:
     found = _columns_or_none(time, prices, volume)
     if found is not None:
         return found
-    return rows_columns(_dataframe_rows(frame, where))
+    return rows_columns(_dataframe_rows(frame, where, dropna))
 
 
-def _polars_bars(frame: Any, where: str) -> Bars:
+def _polars_bars(frame: Any, where: str, dropna: bool) -> Bars:
     # Read through each column's own buffer; the time column is any of the
     # DataFrame time names.
     columns = _lower_keys(frame.columns)
@@ -270,43 +265,82 @@ def _polars_bars(frame: Any, where: str) -> Bars:
     if repeated:
         raise ValueError(f"{where}: the DataFrame has more than one {', '.join(repr(k) for k in repeated)} column")
     time_column = next((columns[c] for c in _TIME_COLUMNS if c in columns), None)
+    if time_column is None and frame.columns and frame.columns[0] == "":
+        # The index column of a file written by pandas has no name.
+        time_column = ""
     if time_column is None:
         raise ValueError(f"{where}: the DataFrame needs a 'time' column")
     chosen = {"time": frame.get_column(time_column).to_numpy()}
     for key in (*_PRICE_KEYS, "volume"):
         if key in columns:
             chosen[key] = frame.get_column(columns[key]).to_numpy()
-    return _mapping_bars(chosen, where)
+    return _mapping_bars(chosen, where, dropna)
 
 
-def bars_columns(candles: Any, where: str) -> Bars:
-    """One symbol's bars, in any form the JSON route takes, as columns."""
+def bars_columns(candles: Any, where: str, dropna: bool = False) -> Bars:
+    """One symbol's bars, in any form the JSON route takes, as columns
+    (with ``dropna``, a bar with a missing value has NaN prices)."""
     if _is_dataframe(candles):
-        return _pandas_bars(candles, where)
+        return _pandas_bars(candles, where, dropna)
     if _is_polars_frame(candles):
-        return _polars_bars(candles, where)
+        return _polars_bars(candles, where, dropna)
     if _is_array(candles):
         if candles.dtype.names is not None:
-            return _structured_bars(candles, where)
-        return _matrix_bars(candles, where)
+            return _structured_bars(candles, where, dropna)
+        return _matrix_bars(candles, where, dropna)
     if isinstance(candles, Mapping):
         if not _is_columns(candles):
             raise TypeError(f"{where}: a mapping of bars needs 'time', 'open', ... columns")
-        return _mapping_bars(candles, where)
-    return rows_columns(candle_rows(candles, where))
+        return _mapping_bars(candles, where, dropna)
+    return rows_columns(candle_rows(candles, where, dropna))
 
 
-def _series_entry(data: SymbolData, symbol: str) -> tuple[Bars, Bars | None, dict[str, Any] | None]:
+def ordered_bars(
+    candles: Any, where: str, sort: bool = False, dropna: bool = False
+) -> tuple[Bars, list[int] | None, int]:
+    """A symbol's bars as columns in strictly increasing time order, the
+    given rows they are (None: all of them, as given; see ``arrange``) and
+    the number of bars given. A bad value is reported before the order,
+    as on the JSON route."""
+    bars = bars_columns(candles, where, dropna)
+    try:
+        arranged, rows = arrange(bars, where, sort, dropna)
+    except ScreenerError:
+        if not finite_bars(bars, dropna):
+            candle_rows(candles, where, dropna)
+        raise
+    return arranged, rows, len(bars[0])
+
+
+def _aligned(side: dict[str, Any], rows: list[int], count: int) -> dict[str, Any]:
+    # Step i of every side series goes with bar i: the series follow the
+    # bars that were dropped or moved. One of another length is left for
+    # the screener's length check.
+    out = dict(side)
+    for key in _SIDE_KEYS:
+        series = out.get(key)
+        if isinstance(series, Sequence) and not isinstance(series, str) and len(series) == count:
+            out[key] = [series[i] for i in rows]
+    return out
+
+
+def _series_entry(
+    data: SymbolData, symbol: str, sort: bool, dropna: bool
+) -> tuple[Bars, Bars | None, dict[str, Any] | None]:
     if isinstance(data, Mapping) and "candles" in data and not _is_dataframe(data):
-        bars = bars_columns(data["candles"], symbol)
+        bars, rows, count = ordered_bars(data["candles"], symbol, sort, dropna)
         reference = data.get("reference")
         ref = None if reference is None else bars_columns(reference, f"{symbol} reference")
         side = {k: v for k, v in data.items() if k not in _COLUMN_KEYS}
+        if rows is not None:
+            if ref is not None and len(ref[0]) == count:
+                ref = take(ref, rows)
+            side = _aligned(side, rows, count)
         return bars, ref, side
-    return bars_columns(data, symbol), None, None
+    return ordered_bars(data, symbol, sort, dropna)[0], None, None
 
 
-def scan_entries(data: Mapping[str, SymbolData]) -> list[ScanEntry]:
+def scan_entries(data: Mapping[str, SymbolData], sort: bool = False, dropna: bool = False) -> list[ScanEntry]:
     """The entries of the native column scan, checked in the JSON route's
     order: every symbol's bars in turn, then the side series' JSON text."""
     if not isinstance(data, Mapping):
@@ -316,7 +350,7 @@ def scan_entries(data: Mapping[str, SymbolData]) -> list[ScanEntry]:
         for symbol, series in data.items():
             if not isinstance(symbol, str):
                 raise TypeError(f"symbols must be str, not {type(symbol).__name__}: {symbol!r}")
-            prepared.append((symbol, *_series_entry(series, symbol)))
+            prepared.append((symbol, *_series_entry(series, symbol, sort, dropna)))
         return [
             (symbol, bars, ref, None if side is None else dumps(side))
             for symbol, bars, ref, side in prepared
@@ -325,5 +359,5 @@ def scan_entries(data: Mapping[str, SymbolData]) -> list[ScanEntry]:
         # A value fault of an earlier symbol comes first on the JSON route.
         for symbol, bars, ref, _ in prepared:
             if not (finite_bars(bars) and finite_bars(ref)):
-                symbol_input(data[symbol], symbol)
+                symbol_input(data[symbol], symbol, dropna)
         raise

@@ -15,6 +15,9 @@ from fractions import Fraction
 from collections.abc import Iterable, Mapping, Sequence
 from typing import TYPE_CHECKING, Any, TypeGuard, Union, cast
 
+from ._frames import TIME_NAMES, frame_times
+from ._order import check_times
+
 if TYPE_CHECKING:  # pragma: no cover - typing only
     # pandas is optional and not always typed: without it the name is Any.
     import pandas  # type: ignore[import-not-found, import-untyped, unused-ignore]
@@ -22,6 +25,7 @@ if TYPE_CHECKING:  # pragma: no cover - typing only
 __all__ = [
     "CandleLike",
     "CandlesLike",
+    "ScanData",
     "SymbolData",
     "candle_row",
     "candle_rows",
@@ -30,7 +34,7 @@ __all__ = [
 ]
 
 _PRICE_KEYS = ("open", "high", "low", "close")
-_TIME_COLUMNS = ("time", "timestamp", "date", "datetime")
+_TIME_COLUMNS = TIME_NAMES
 _EPOCH = _dt.datetime(1970, 1, 1, tzinfo=_dt.timezone.utc)
 
 # One bar: a mapping with "time", "open", "high", "low", "close" and an
@@ -43,6 +47,9 @@ CandlesLike = Union[Sequence[CandleLike], Mapping[str, Sequence[Any]], "pandas.D
 # "candles" and any of the side series ("reference", "derivs", "books",
 # "trades", "sections") in their JSON forms.
 SymbolData = Union[CandlesLike, Mapping[str, Any]]
+# What a batch scan reads: each symbol's data by symbol, or one DataFrame
+# whose two column levels are the bar fields and the symbols.
+ScanData = Union[Mapping[str, SymbolData], "pandas.DataFrame"]
 
 
 _TIME_MIN, _TIME_MAX = -(2**63), 2**63 - 1
@@ -111,6 +118,8 @@ def _time(value: Any, where: str) -> int:
 def _time_value(value: Any, where: str) -> int:
     if isinstance(value, bool):
         raise TypeError(f"{where}: time must be an integer or a datetime, not a bool")
+    if isinstance(value, str):
+        value = _iso_time(value, where)
     if isinstance(value, _dt.datetime):
         moment: _dt.datetime = value
         if moment.tzinfo is None:
@@ -128,6 +137,26 @@ def _time_value(value: Any, where: str) -> int:
     if hasattr(value, "__index__"):  # int and numpy integers
         return int(value.__index__())
     raise TypeError(f"{where}: time must be an integer or a datetime, not {type(value).__name__}")
+
+
+def _iso_time(text: str, where: str) -> _dt.datetime:
+    # A date alone is midnight; one without an offset is UTC, as for
+    # datetimes. Any other text is a mistake, never a number of its own.
+    try:
+        return _dt.datetime.fromisoformat(text.strip())
+    except ValueError:
+        raise ValueError(f"{where}: time {text!r} is not an ISO 8601 date or date and time") from None
+
+
+def is_missing(value: Any) -> bool:
+    """Whether a cell holds no value: None, NaN, NaT or pandas' NA."""
+    if value is None:
+        return True
+    try:
+        return bool(value != value)
+    except (TypeError, ValueError):
+        # pandas' NA refuses to be a bool; nothing else here does.
+        return True
 
 
 def _price(value: Any, name: str, where: str) -> float:
@@ -151,18 +180,67 @@ def _is_array(obj: object) -> TypeGuard[Any]:
     return any(c.__name__ == "ndarray" and c.__module__ == "numpy" for c in type(obj).__mro__)
 
 
-def candle_row(candle: CandleLike, where: str = "candle") -> list[Any]:
-    """One bar as ``[time, open, high, low, close, volume]``."""
+def _is_series(obj: object) -> bool:
+    return type(obj).__module__.split(".")[0] == "pandas" and type(obj).__name__ == "Series"
+
+
+# No time besides the bar's own fields.
+_NO_TIME = object()
+
+
+def _named_bar(candle: object) -> tuple[dict[str, Any], Any] | None:
+    """A bar given by names (a mapping, a pandas Series such as a row of a
+    DataFrame, a named tuple such as one of ``itertuples()``): its values
+    by lower-case name, and the time it carries besides them (the
+    Series' name, the tuple's ``Index``); None for a bar by position."""
+    items: Iterable[tuple[Any, Any]]
+    extra: Any = _NO_TIME
+    if isinstance(candle, Mapping):
+        items = candle.items()
+    elif _is_series(candle):
+        series: Any = candle
+        items = zip(series.index.tolist(), series.tolist())
+        if series.name is not None:
+            extra = series.name
+    elif isinstance(candle, tuple) and hasattr(candle, "_fields"):
+        items = zip(candle._fields, candle)
+    else:
+        return None
+    fields: dict[str, Any] = {}
+    for name, value in items:
+        if isinstance(name, str):
+            fields.setdefault(name.strip().lower(), value)
+    if extra is _NO_TIME and "index" in fields and not isinstance(candle, Mapping):
+        extra = fields["index"]
+    return fields, extra
+
+
+def _missing_row() -> list[Any]:
+    # Read as a row to drop: no price of it is a number.
+    nan = math.nan
+    return [0, nan, nan, nan, nan, nan]
+
+
+def candle_row(candle: CandleLike, where: str = "candle", dropna: bool = False) -> list[Any]:
+    """One bar as ``[time, open, high, low, close, volume]``.
+
+    With ``dropna``, a bar with a missing value (None, NaN, NaT) comes out
+    as a row of NaN prices, for the caller to drop."""
     if _is_array(candle):
         # A row of one dtype; a datetime64 time column would not share it.
         candle = cast("Sequence[Any]", list(candle))
-    if isinstance(candle, Mapping):
-        missing = [k for k in ("time", *_PRICE_KEYS) if k not in candle]
+    named = _named_bar(candle)
+    if named is not None:
+        fields, extra = named
+        key = next((k for k in _TIME_COLUMNS if k in fields), None)
+        missing = [k for k in _PRICE_KEYS if k not in fields]
+        if key is None and extra is _NO_TIME:
+            missing.insert(0, "time")
         if missing:
             raise ValueError(f"{where}: missing {', '.join(repr(k) for k in missing)}")
-        volume = candle.get("volume", 0.0)
-        values = [candle[k] for k in _PRICE_KEYS]
-        time = candle["time"]
+        time = fields[key] if key is not None else extra
+        values = [fields[k] for k in _PRICE_KEYS]
+        volume = fields.get("volume", 0.0)
     elif isinstance(candle, Sequence) and not isinstance(candle, (str, bytes)):
         if len(candle) not in (5, 6):
             raise ValueError(
@@ -173,6 +251,8 @@ def candle_row(candle: CandleLike, where: str = "candle") -> list[Any]:
         volume = candle[5] if len(candle) == 6 else 0.0
     else:
         raise TypeError(f"{where}: a bar must be a mapping or a sequence, not {type(candle).__name__}")
+    if dropna and (is_missing(time) or is_missing(volume) or any(map(is_missing, values))):
+        return _missing_row()
     row: list[Any] = [_time(time, where)]
     row += [_price(v, k, where) for k, v in zip(_PRICE_KEYS, values)]
     row.append(_price(volume, "volume", where))
@@ -197,9 +277,7 @@ def _count_lower(names: Iterable[Any], key: str) -> int:
     return sum(1 for n in names if isinstance(n, str) and n.strip().lower() == key)
 
 
-def _dataframe_rows(frame: pandas.DataFrame, where: str) -> list[list[Any]]:
-    import pandas as pd
-
+def _dataframe_rows(frame: pandas.DataFrame, where: str, dropna: bool = False) -> list[list[Any]]:
     columns = _lower_keys(frame.columns)
     # A repeated column would be read as a whole frame per value.
     repeated = [k for k in (*_PRICE_KEYS, "volume", *_TIME_COLUMNS) if _count_lower(frame.columns, k) > 1]
@@ -208,47 +286,37 @@ def _dataframe_rows(frame: pandas.DataFrame, where: str) -> list[list[Any]]:
     absent = [k for k in _PRICE_KEYS if k not in columns]
     if absent:
         raise ValueError(f"{where}: the DataFrame has no {', '.join(repr(k) for k in absent)} column")
-    times: list[Any]
-    time_column = next((columns[c] for c in _TIME_COLUMNS if c in columns), None)
-    if isinstance(frame.index, pd.DatetimeIndex):
-        index = frame.index
-        if index.tz is not None:
-            index = index.tz_convert("UTC").tz_localize(None)
-        if index.hasnans:
-            raise ValueError(f"{where}: the DataFrame's index holds a missing time (NaT)")
-        # As datetime64 values, converted exactly row by row: pandas'
-        # arithmetic fails on an index of a coarse unit beyond its own range.
-        times = list(index.to_numpy())
-    elif time_column is not None:
-        column = frame[time_column]
-        times = list(column.to_numpy()) if column.dtype.kind == "M" else column.tolist()
-    elif pd.api.types.is_integer_dtype(frame.index.dtype):
-        times = frame.index.tolist()
-    else:
-        raise ValueError(
-            f"{where}: the DataFrame needs a datetime index, an integer index or a 'time' column"
-        )
+    found = frame_times(frame, where)
+    # numpy's tolist() of datetime64 gives nanoseconds as plain ints for
+    # some units: its elements are read one by one instead.
+    times: list[Any] = list(found) if found.dtype.kind == "M" else found.tolist()
     data = [frame[columns[k]].tolist() for k in _PRICE_KEYS]
     if "volume" in columns:
         data.append(frame[columns["volume"]].tolist())
     else:
         data.append([0.0] * len(frame))
-    return [candle_row(row, f"{where}, row {i}") for i, row in enumerate(zip(times, *data))]
+    return [candle_row(row, f"{where}, row {i}", dropna) for i, row in enumerate(zip(times, *data))]
 
 
-def _column_rows(columns: Mapping[str, Sequence[Any]], where: str) -> list[list[Any]]:
+def time_key(keys: Mapping[str, Any]) -> str | None:
+    """The first time name among lower-cased keys."""
+    return next((k for k in _TIME_COLUMNS if k in keys), None)
+
+
+def _column_rows(columns: Mapping[str, Sequence[Any]], where: str, dropna: bool = False) -> list[list[Any]]:
     keys = _lower_keys(columns.keys())
-    absent = [k for k in ("time", *_PRICE_KEYS) if k not in keys]
+    time = time_key(keys) or "time"
+    absent = [k for k in (time, *_PRICE_KEYS) if k not in keys]
     if absent:
         raise ValueError(f"{where}: no {', '.join(repr(k) for k in absent)} column")
-    names = [keys[k] for k in ("time", *_PRICE_KEYS)]
+    names = [keys[k] for k in (time, *_PRICE_KEYS)]
     if "volume" in keys:
         names.append(keys["volume"])
     series = [list(columns[n]) for n in names]
     lengths = {len(s) for s in series}
     if len(lengths) > 1:
         raise ValueError(f"{where}: the columns differ in length ({sorted(lengths)})")
-    return [candle_row(row, f"{where}, row {i}") for i, row in enumerate(zip(*series))]
+    return [candle_row(row, f"{where}, row {i}", dropna) for i, row in enumerate(zip(*series))]
 
 
 def _is_columns(obj: Mapping[str, Any]) -> bool:
@@ -256,32 +324,42 @@ def _is_columns(obj: Mapping[str, Any]) -> bool:
     return close is not None and not isinstance(close, (str, bytes, int, float))
 
 
-def candle_rows(candles: CandlesLike, where: str = "candles") -> list[list[Any]]:
-    """A symbol's bars as a list of ``[time, open, high, low, close, volume]``."""
+def candle_rows(candles: CandlesLike, where: str = "candles", dropna: bool = False) -> list[list[Any]]:
+    """A symbol's bars as a list of ``[time, open, high, low, close, volume]``
+    (with ``dropna``, bars with a missing value as rows of NaN prices)."""
     if _is_dataframe(candles):
-        return _dataframe_rows(candles, where)
+        return _dataframe_rows(candles, where, dropna)
     if _is_array(candles) and candles.dtype.names is not None:
         # A structured array: its named fields are the columns.
-        return _column_rows({name: candles[name] for name in candles.dtype.names}, where)
+        return _column_rows({name: candles[name] for name in candles.dtype.names}, where, dropna)
     if isinstance(candles, Mapping):
         if not _is_columns(candles):
             raise TypeError(f"{where}: a mapping of bars needs 'time', 'open', ... columns")
-        return _column_rows(candles, where)
+        return _column_rows(candles, where, dropna)
     if isinstance(candles, (str, bytes)) or not isinstance(candles, Iterable):
         raise TypeError(f"{where}: expected a list of bars, a mapping of columns or a DataFrame")
     bars = cast("Iterable[CandleLike]", candles)
-    return [candle_row(c, f"{where}, bar {i}") for i, c in enumerate(bars)]
+    return [candle_row(c, f"{where}, bar {i}", dropna) for i, c in enumerate(bars)]
 
 
-def symbol_input(data: SymbolData, symbol: str) -> Any:
-    """One symbol's entry of a batch scan's "data" document."""
+def _ordered(rows: list[list[Any]], where: str, dropna: bool) -> list[list[Any]]:
+    if dropna:
+        rows = [r for r in rows if not math.isnan(r[1])]
+    check_times([r[0] for r in rows], where)
+    return rows
+
+
+def symbol_input(data: SymbolData, symbol: str, dropna: bool = False) -> Any:
+    """One symbol's entry of a batch scan's "data" document (its bars
+    checked for time order; with ``dropna``, without those with a missing
+    value)."""
     if isinstance(data, Mapping) and "candles" in data and not _is_dataframe(data):
         out = dict(data)
-        out["candles"] = candle_rows(data["candles"], symbol)
+        out["candles"] = _ordered(candle_rows(data["candles"], symbol, dropna), symbol, dropna)
         if out.get("reference") is not None:
             out["reference"] = candle_rows(out["reference"], f"{symbol} reference")
         return out
-    return candle_rows(data, symbol)
+    return _ordered(candle_rows(data, symbol, dropna), symbol, dropna)
 
 
 def _default(value: Any) -> Any:

@@ -1,40 +1,67 @@
-"""Plain-text tables of scan results for the command line."""
+"""Scan results for the command line: plain-text tables and CSV."""
 
 from __future__ import annotations
 
+import csv
+import io
 import math
 from collections.abc import Collection
 
 from ._types import ScanResult
 
-__all__ = ["format_number", "format_table", "format_summary"]
+__all__ = ["format_csv", "format_number", "format_summary", "format_table"]
+
+# Enough for a currency pair's fifth decimal and a price in the
+# thousands' cents; the document itself keeps 8 decimals.
+SIGNIFICANT = 7
 
 
 def format_number(value: float | None) -> str:
-    """A value at a precision that reads well next to prices and ratios."""
+    """A value to ``SIGNIFICANT`` significant digits, without trailing
+    zeros: 1.23456 stays 1.23456, not 1.23; 19.0 reads 19."""
     if value is None:
         return "-"
     if not math.isfinite(value):
         return "null" if math.isnan(value) else ("inf" if value > 0 else "-inf")
     magnitude = abs(value)
-    if magnitude >= 1e6:
-        return f"{value:.4g}"
-    if magnitude >= 1000:
-        return f"{value:.1f}"
-    if magnitude >= 0.1 or magnitude == 0:
-        return f"{value:.2f}"
-    return f"{value:.3g}"
+    if magnitude == 0:
+        return "0"
+    if magnitude >= 1e15 or magnitude < 1e-6:
+        return f"{value:.{SIGNIFICANT - 1}e}"
+    decimals = max(0, SIGNIFICANT - 1 - math.floor(math.log10(magnitude)))
+    text = f"{value:.{decimals}f}"
+    return text.rstrip("0").rstrip(".") if "." in text else text
 
 
-def format_table(result: ScanResult, hide: Collection[str] = (), score_header: str = "score") -> str:
-    """One row per match: symbol, score (when ranked) and every reported
-    value under its label, except the labels in ``hide``."""
+def _columns(result: ScanResult, hide: Collection[str]) -> tuple[list[str], bool]:
     labels: list[str] = []
     for match in result.matches:
         for label in match.values:
             if label not in labels and label not in hide:
                 labels.append(label)
-    scored = any(m.score is not None for m in result.matches)
+    return labels, any(m.score is not None for m in result.matches)
+
+
+def format_csv(result: ScanResult) -> str:
+    """The matches as CSV: symbol, score (when ranked), then each value's
+    label; numbers as the document has them, no value as an empty cell."""
+    labels, scored = _columns(result, ())
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
+    writer.writerow(["symbol", *(["score"] if scored else []), *labels])
+
+    def cell(value: float | None) -> str:
+        return "" if value is None or math.isnan(value) else repr(value)
+
+    for m in result.matches:
+        writer.writerow([m.symbol, *([cell(m.score)] if scored else []), *(cell(m.values.get(k)) for k in labels)])
+    return out.getvalue().rstrip("\n")
+
+
+def format_table(result: ScanResult, hide: Collection[str] = (), score_header: str = "score") -> str:
+    """One row per match: symbol, score (when ranked) and every reported
+    value under its label, except the labels in ``hide``."""
+    labels, scored = _columns(result, hide)
     header = ["symbol", *([score_header] if scored else []), *labels]
     rows = [
         [

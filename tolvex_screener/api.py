@@ -15,14 +15,17 @@ from __future__ import annotations
 import json
 import math
 import re
-from _thread import get_ident
+import threading
 from array import array
 from collections.abc import Callable, Mapping, Sequence
 from typing import TYPE_CHECKING, Any, TypeVar, Union
 
-from ._columns import bars_columns, finite_bars, scan_entries
-from ._data import CandleLike, CandlesLike, SymbolData, candle_row, candle_rows, dumps, symbol_input
+from ._columns import bars_columns, finite_bars, ordered_bars, scan_entries
+from ._data import CandleLike, CandlesLike, ScanData, SymbolData, _is_dataframe, candle_row, candle_rows, dumps, symbol_input
 from ._errors import ScreenerError
+from ._clock import Clock
+from ._frames import split_symbols
+from ._spec_check import check_spec
 from ._tolvex_screener import Screener
 from ._types import ScanResult
 
@@ -46,14 +49,18 @@ def spec_json(spec: SpecLike) -> str:
 
 
 def _native(spec: SpecLike) -> Screener:
+    """A screener of ``spec``, whose indicators are known to the catalogue
+    with fitting parameters and fields."""
     # A mapping Python cannot write as JSON is the caller's ValueError,
     # not a reply of the screener.
     text = spec_json(spec)
     try:
-        return Screener(text)
+        screener = Screener(text)
     except ValueError as exc:
         # The constructor's text is the screener's own error text.
         raise ScreenerError(str(exc)) from None
+    check_spec(text)
+    return screener
 
 
 def _reply(response: str) -> Any:
@@ -101,7 +108,19 @@ def _symbol(symbol: Any) -> str:
     return symbol
 
 
+def _symbols(data: Any) -> Any:
+    """A frame of several symbols (fields and symbols as its two column
+    levels, as a download of several tickers comes) as one frame per
+    symbol; any other data as it is."""
+    if _is_dataframe(data):
+        split = split_symbols(data)
+        if split is not None:
+            return split
+    return data
+
+
 def _data_document(data: Mapping[str, SymbolData]) -> dict[str, Any]:
+    data = _symbols(data)
     if not isinstance(data, Mapping):
         raise TypeError(f"data must map symbols to candles, not {type(data).__name__}")
     out: dict[str, Any] = {}
@@ -118,8 +137,8 @@ def _scan_command(data: Mapping[str, SymbolData]) -> str:
     return dumps({"cmd": "scan", "data": _data_document(data)})
 
 
-def _run_scan(screener: Screener, data: Mapping[str, SymbolData]) -> ScanResult:
-    entries = scan_entries(data)
+def _run_scan(screener: Screener, data: ScanData, sort: bool, dropna: bool) -> ScanResult:
+    entries = scan_entries(_symbols(data), sort, dropna)
     return _result(_native_call(lambda: screener.scan_columns(entries)))
 
 
@@ -157,14 +176,22 @@ def _one_bar() -> _Bar:
 _STEP_ROW = re.compile(r"step, (?:row|bar) (\d+): ")
 
 
-def scan(spec: SpecLike, data: Mapping[str, SymbolData]) -> ScanResult:
+def scan(spec: SpecLike, data: ScanData, *, sort: bool = False, dropna: bool = False) -> ScanResult:
     """Runs one batch scan of ``data`` with ``spec``.
 
     ``data`` maps each symbol to its bars: a list of candle mappings or
     ``[time, open, high, low, close, volume]`` rows, a mapping of columns,
     a pandas DataFrame (a datetime index becomes milliseconds since the
     epoch), or a mapping with "candles" plus side series ("reference",
-    "derivs", "books", "trades", "sections").
+    "derivs", "books", "trades", "sections"). A pandas DataFrame whose
+    columns have two levels, the fields and the symbols, stands for the
+    whole mapping.
+
+    Every indicator of ``spec`` is checked against the catalogue first.
+    Each symbol's times must strictly increase, else ScreenerError names
+    the symbol and the row; ``sort=True`` sorts the bars (two with the
+    same time are still refused), ``dropna=True`` leaves out bars with a
+    missing price or volume instead of refusing them.
 
     >>> spec = {"universe": ["AAA"], "condition": {"type": "cmp",
     ...     "left": {"kind": "price", "field": "close"}, "op": "gt",
@@ -172,14 +199,16 @@ def scan(spec: SpecLike, data: Mapping[str, SymbolData]) -> ScanResult:
     >>> scan(spec, {"AAA": [[1, 1, 2, 0.5, 1.5]]}).symbols
     ['AAA']
     """
-    return _run_scan(_native(spec), data)
+    return _run_scan(_native(spec), data, sort, dropna)
 
 
 class LiveScreener:
     """A screener whose universe is fed bar by bar and queried at any time.
 
     Bound, like the native :class:`Screener` it wraps, to the thread that
-    created it.
+    created it: a program that screens from several threads (a thread
+    pool, a web server) creates one LiveScreener in each. Each symbol's
+    bars must come with strictly increasing times.
 
     >>> live = LiveScreener({"universe": ["AAA"], "condition": {"type": "all", "conditions": []}})
     >>> live.feed("AAA", {"time": 1, "open": 1, "high": 2, "low": 0.5, "close": 1.5})
@@ -189,10 +218,12 @@ class LiveScreener:
 
     def __init__(self, spec: SpecLike) -> None:
         self._screener = _native(spec)
+        self._owner = threading.get_ident()
+        self._owner_name = threading.current_thread().name
+        self._clock = Clock()
         # One bar's columns, refilled by every feed on the creating thread
         # (the only one the native instance serves), and read only while
         # the native call runs.
-        self._owner = get_ident()
         self._bar = _one_bar()
 
     @property
@@ -204,50 +235,90 @@ class LiveScreener:
     def version() -> str:
         return Screener.version()
 
+    def _own(self) -> None:
+        # The native fault for another thread is an assertion text about
+        # an "unsendable" type, raised as a BaseException; this says what
+        # to do instead.
+        if threading.get_ident() != self._owner:
+            raise RuntimeError(
+                f"this LiveScreener belongs to thread {self._owner_name!r}, which created it, and cannot be"
+                f" used from thread {threading.current_thread().name!r}: each thread needs a LiveScreener of"
+                " its own (in a thread pool, one per worker thread, for example in a threading.local)"
+            )
+
     def _command(self, document: Mapping[str, Any]) -> Any:
         return _reply(self._screener.command(dumps(document)))
 
     def set_spec(self, spec: SpecLike) -> None:
         """Replaces the specification and empties the live universe.
 
-        On failure the previous specification and universe stay.
+        The specification is read and checked as the constructor does; on
+        failure the previous specification and universe stay.
         """
+        self._own()
         text = spec_json(spec)
-        response = self._screener.command('{"cmd":"set_spec","spec":' + text + "}")
-        if isinstance(spec, str) and response.startswith('{"error":"parse: '):
-            # Read the text the way the constructor does, so that a fault
-            # is reported with its line and column in the caller's text.
-            _native(spec)
-        _reply(response)
+        _native(text)
+        _reply(self._screener.command('{"cmd":"set_spec","spec":' + text + "}"))
+        self._clock.clear()
 
     def reset(self) -> None:
         """Empties the live universe; the specification stays."""
+        self._own()
         self._command({"cmd": "reset"})
+        self._clock.clear()
+
+    def _fed(self, symbol: str, time: int, call: Callable[[], object]) -> None:
+        try:
+            _native_call(call)
+        except MemoryError:
+            # The symbol lost its state and starts over at its next bar.
+            self._clock.forget([symbol])
+            raise
+        self._clock.advance(symbol, time)
 
     def feed(self, symbol: str, candle: CandleLike, feeds: StepFeedsLike | None = None) -> None:
-        """Advances ``symbol`` by one bar, with the step's side data."""
+        """Advances ``symbol`` by one bar, with the step's side data.
+
+        ``candle`` is a mapping, a ``[time, open, high, low, close(,
+        volume)]`` sequence, a named tuple (a row of ``itertuples()``) or a
+        pandas Series (a row of ``iterrows()``, its name the time); its
+        time must be after the symbol's previous bar's.
+        """
+        self._own()
         _symbol(symbol)
         row = _plain_row(candle)
         if row is None:
             row = candle_row(candle)
+        self._clock.check(symbol, row[0])
         feeds_json = None if feeds is None else dumps(feeds)
         # Another thread gets the instance's wrong-thread error from the
         # native call; were it to refill the shared columns first, it would
         # change the bar that the creating thread is about to feed.
-        bar = self._bar if get_ident() == self._owner else _one_bar()
+        bar = self._bar if threading.get_ident() == self._owner else _one_bar()
         bar[0][0] = row[0]
         bar[1][0], bar[2][0], bar[3][0], bar[4][0], bar[5][0] = row[1:]
-        _native_call(lambda: self._screener.feed_columns(symbol, bar, feeds_json))
+        self._fed(symbol, row[0], lambda: self._screener.feed_columns(symbol, bar, feeds_json))
 
     def feed_batch(
-        self, symbol: str, candles: CandlesLike, feeds: StepFeedsLike | None = None
+        self,
+        symbol: str,
+        candles: CandlesLike,
+        feeds: StepFeedsLike | None = None,
+        *,
+        sort: bool = False,
+        dropna: bool = False,
     ) -> None:
         """Advances ``symbol`` by each bar in order, every step with ``feeds``.
 
-        A failing bar raises; the bars before it stay applied.
+        The times must strictly increase, also from the symbol's previous
+        bar; ``sort`` and ``dropna`` are those of :func:`scan`. A failing
+        bar raises; the bars before it stay applied.
         """
+        self._own()
         _symbol(symbol)
-        bars = bars_columns(candles, symbol)
+        bars = ordered_bars(candles, symbol, sort, dropna)[0]
+        if len(bars[0]):
+            self._clock.check(symbol, int(bars[0][0]))
         try:
             feeds_json = None if feeds is None else dumps(feeds)
         except (TypeError, ValueError):
@@ -255,7 +326,10 @@ class LiveScreener:
             if not finite_bars(bars):
                 candle_rows(candles, symbol)
             raise
-        _native_call(lambda: self._screener.feed_columns(symbol, bars, feeds_json))
+        if not len(bars[0]):
+            _native_call(lambda: self._screener.feed_columns(symbol, bars, feeds_json))
+            return
+        self._fed(symbol, int(bars[0][-1]), lambda: self._screener.feed_columns(symbol, bars, feeds_json))
 
     def feed_step(self, symbols: Sequence[str], bars: CandlesLike) -> None:
         """Advances each of ``symbols`` by one bar: ``bars`` holds one bar
@@ -264,9 +338,11 @@ class LiveScreener:
         this, one timestamp for the whole universe. No side data.
 
         Either every symbol takes its step or, when one is rejected (not in
-        the universe, a bad value, a feed the specification needs), none
-        does and the live universe stays as it was.
+        the universe, a bad value, a time not after the symbol's previous
+        bar, a feed the specification needs), none does and the live
+        universe stays as it was.
         """
+        self._own()
         # The native call refuses a symbol that is not a str.
         names = symbols if isinstance(symbols, list) else list(symbols)
         try:
@@ -281,12 +357,21 @@ class LiveScreener:
             raise ValueError(f"{names[row]} (row {row}): " + text[found.end() :]) from None
         if len(columns[0]) != len(names):
             raise ValueError(f"step: {len(names)} symbols but {len(columns[0])} bars")
-        _native_call(lambda: self._screener.feed_step(names, columns))
+        self._clock.check_step(names, columns[0])
+        try:
+            _native_call(lambda: self._screener.feed_step(names, columns))
+        except MemoryError:
+            self._clock.forget(names)
+            raise
+        self._clock.advance_step(names, columns[0])
 
     def evaluate(self) -> ScanResult:
         """Which symbols of the live universe match at their latest bar."""
+        self._own()
         return _result(self._screener.evaluate())
 
-    def scan(self, data: Mapping[str, SymbolData]) -> ScanResult:
-        """A batch scan with the current specification; the live universe is untouched."""
-        return _run_scan(self._screener, data)
+    def scan(self, data: ScanData, *, sort: bool = False, dropna: bool = False) -> ScanResult:
+        """A batch scan with the current specification, as :func:`scan`
+        runs it; the live universe is untouched."""
+        self._own()
+        return _run_scan(self._screener, data, sort, dropna)

@@ -29,6 +29,7 @@ from ._catalogue import Param, Row, aliases, lookup, rows
 from ._columns import bars_columns
 from ._data import _is_array, _is_dataframe, _lower_keys, dumps
 from ._errors import ErrorKind, ScreenerError
+from ._frames import is_time_name
 from ._tolvex_indicators import Indicator as _NativeIndicator
 from ._tolvex_indicators import compute as _native_compute
 
@@ -215,7 +216,7 @@ def _columns(data: Any, row: Row) -> tuple[_Columns, Any]:
                 raise ValueError(f"{where}: no 'close' column (nor 'open', 'high', 'low', 'close')")
             closes_only = data[keys["close"]]
         elif not any(k in keys for k in ("time", "timestamp", "date", "datetime")) and not (
-            _is_dataframe(data) and data.index.dtype.kind in "iuM"
+            _is_dataframe(data) and (data.index.dtype.kind == "M" or is_time_name(data.index.name))
         ):
             # Bars without times: the native series numbers them 0, 1, 2, ...
             # as a handle numbers bars fed without one.

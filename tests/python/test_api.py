@@ -160,8 +160,9 @@ def test_error_replies_raise_with_their_kind_and_exact_message():
          ErrorKind.BAD_SPEC, "bad spec: universe is empty"),
         (construct('{"universe":["A"],"condition":{"type":"all","conditions":[]}} x'),
          ErrorKind.PARSE, "parse: trailing characters at line 1 column 63"),
+        # The layer checks names before any data is read, and suggests.
         (lambda: scan({"universe": ["A"], "condition": SMA_NOPE}, {"A": DATA["A"]}),
-         ErrorKind.UNKNOWN_INDICATOR, "unknown indicator: Nope"),
+         ErrorKind.UNKNOWN_INDICATOR, "unknown indicator: Nope (did you mean TdOpen?)"),
         (lambda: scan({"universe": ["A"], "condition": ALWAYS},
                       {"A": {"candles": DATA["A"][:2], "books": [CROSSED]}}),
          ErrorKind.FEED_LENGTH, "A: books feed length 1 does not match 2 candles"),
@@ -264,18 +265,21 @@ def test_dataframe_path():
     spec = {**SPEC, "universe": ["A"]}
     with_times = {"A": [[c[0], *r[1:]] for c, r in zip(converted, rows)]}
     assert scan(spec, {"A": frame}).document == raw_scan(spec, with_times)
-    # Without a datetime index: a time column, or an integer index.
+    # Without a datetime index: a time column, or an index named as one;
+    # row numbers are never taken as times.
     by_column = frame.reset_index(drop=True).assign(time=[r[0] for r in rows])
-    by_index = frame.reset_index(drop=True)
+    by_index = by_column.set_index("time")
     assert candle_rows(by_column)[3][0] == rows[3][0]
-    assert candle_rows(by_index)[3][0] == 3
+    assert candle_rows(by_index)[3][0] == rows[3][0]
+    with pytest.raises(ValueError, match="row numbers are not taken as times"):
+        candle_rows(frame.reset_index(drop=True))
     # Volume is optional; a NaN anywhere is refused with its row.
     assert candle_rows(frame.drop(columns="Volume"))[0][5] == 0.0
     with pytest.raises(ValueError, match="row 2: low is not finite"):
         candle_rows(frame.assign(Low=[1, 1, math.nan, 1, 1, 1]))
     with pytest.raises(ValueError, match="no 'close' column"):
         candle_rows(frame.drop(columns="Close"))
-    with pytest.raises(ValueError, match="datetime index"):
+    with pytest.raises(ValueError, match="needs a datetime index"):
         candle_rows(frame.set_index(pd.Index(list("abcdef"))))
     live = LiveScreener(spec)
     live.feed_batch("A", frame)

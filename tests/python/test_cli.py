@@ -56,7 +56,8 @@ def test_scan_table(files, capsys):
     assert status == 0 and err == ""
     lines = out.splitlines()
     assert lines[0].split() == ["symbol", "score", "Sma(2)", "price.close"]
-    assert lines[2].split() == ["A", "4.00", "3.00", "4.00"]
+    # Significant digits, not fixed decimals: whole numbers read as such.
+    assert lines[2].split() == ["A", "4", "3", "4"]
     assert lines[-1] == "1 match; 2 scanned; missing: C"
 
 
@@ -87,8 +88,13 @@ def test_user_mistakes_exit_1_with_one_line(tmp_path, files, capsys):
         ((spec, write("n.json", '{"A": [[1, 1, 1, 1, NaN]]}')), "n.json: not valid JSON: NaN is not a JSON number"),
         ((spec, write("l.json", "[1, 2]")), "l.json: expected a JSON object mapping each symbol"),
         ((spec, write("b.json", b'{"A": "\xff"}')), "b.json: not UTF-8 text"),
-        ((spec, write("x.json", '{"A": [[1, 1, 1]]}')), "error: parse: data did not match any variant of untagged enum SymbolInput"),
-        ((write("u.json", json.dumps(unknown)), data), "error: unknown indicator: Nope"),
+        # The engine's text, then the symbol and row it does not name.
+        ((spec, write("x.json", '{"A": [[1, 1, 1]]}')),
+         "x.json: parse: data did not match any variant of untagged enum SymbolInput"
+         " (symbol A, row 0: a candle has 5 or 6 values (time, open, high, low, close, volume), got 3)"),
+        ((spec, write("o.json", '{"A": [[2, 1, 1, 1, 1], [1, 1, 1, 1, 1]]}')),
+         "o.json: feed: A, row 1: time 1 is before row 0's 2: bars must come in increasing time order (--sort"),
+        ((write("u.json", json.dumps(unknown)), data), "u.json: unknown indicator: Nope (did you mean"),
     ]
     for (spec_path, data_path), text in cases:
         status, out, err = run(capsys, "scan", spec_path, data_path)

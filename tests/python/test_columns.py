@@ -403,11 +403,15 @@ def test_a_rejected_step_changes_nothing():
     first = walk(3, 1)
     live.feed_step(["A", "B", "C"], {k: v[:3] for k, v in first.items()})
     before = live.evaluate().document
+    later = {**first, "time": first["time"] + 3_600_000}
     bad = [
-        (["A", "Q", "C"], first, ScreenerError, r"^symbol Q is not in the spec's universe$"),
-        (["A", "B", "C"], with_value(first, "low", 2, math.nan), ValueError, r"^C \(row 2\): low is not finite \(nan\)$"),
-        (["A", "B"], first, ValueError, "^step: 2 symbols but 3 bars$"),
-        (["A", "B", 3], first, TypeError, "a symbol must be str"),
+        (["A", "Q", "C"], later, ScreenerError, r"^symbol Q is not in the spec's universe$"),
+        (["A", "B", "C"], with_value(later, "low", 2, math.nan), ValueError, r"^C \(row 2\): low is not finite \(nan\)$"),
+        (["A", "B"], later, ValueError, "^step: 2 symbols but 3 bars$"),
+        (["A", "B", 3], later, TypeError, "a symbol must be str"),
+        # A step with B's last time again, the others' later.
+        (["A", "B", "C"], {**later, "time": np.where(np.arange(3) == 1, first["time"], later["time"])},
+         ScreenerError, r"^feed: B: time 1700000060000 \(2023-11-14 22:14:20 UTC\) is the time of its last bar again: "),
     ]
     for symbols, bars, exc, text in bad:
         with pytest.raises(exc, match=text) as caught:
@@ -426,9 +430,9 @@ def test_a_rejected_step_changes_nothing():
 
 
 def test_a_feed_from_another_thread_cannot_change_the_owners_bar():
-    # The intruder's feeds fail with the wrong-thread fault and every bar
-    # the owner feeds stays exactly as given, however often the interpreter
-    # switches threads in between.
+    # The intruder's feeds fail with the layer's wrong-thread error and
+    # every bar the owner feeds stays exactly as given, however often the
+    # interpreter switches threads in between.
     fields = ("open", "high", "low", "close", "volume")
     above_zero = [{"type": "cmp", "left": {"kind": "price", "field": f}, "op": "gt", "right": {"kind": "const", "value": 0}} for f in fields]
     live = LiveScreener({"universe": ["A"], "condition": {"type": "all", "conditions": above_zero}})
@@ -439,7 +443,7 @@ def test_a_feed_from_another_thread_cannot_change_the_owners_bar():
         while not stop.is_set():
             try:
                 live.feed("A", [7, 5e6, 5e6, 5e6, 5e6, 5e6])
-            except BaseException as exc:  # the fault type derives from BaseException
+            except BaseException as exc:  # the native fault derives from BaseException
                 faults.append(type(exc).__name__)
 
     interval = sys.getswitchinterval()
@@ -456,7 +460,7 @@ def test_a_feed_from_another_thread_cannot_change_the_owners_bar():
         stop.set()
         thread.join()
         sys.setswitchinterval(interval)
-    assert faults and set(faults) == {"ScreenerFault"}
+    assert faults and set(faults) == {"RuntimeError"}
 
 
 def test_live_feeds_keep_the_json_errors():
@@ -466,7 +470,7 @@ def test_live_feeds_keep_the_json_errors():
     with pytest.raises(ScreenerError, match="^feed: A: books: invalid input data: invalid order book"):
         live.feed("A", bar, {"orderbook": book})
     with pytest.raises(ScreenerError, match="^indicator FundingRate needs the derivs feed"):
-        live.feed_batch("A", [bar, bar])
+        live.feed_batch("A", [bar, [2, *bar[1:]]])
     with pytest.raises(ValueError, match=r"^A, bar 1: close is not finite \(nan\)$"):
         live.feed_batch("A", [bar, [2, 1, 2, 0.5, math.nan]])
     # A bad value comes before side data that cannot be written as JSON.

@@ -58,7 +58,7 @@ SymbolState replay(const Program& program, const PartialSymbol& p) {
     evaluators.push_back(std::make_unique<RecordedEvaluator>(plan, p, slots));
   SymbolState state(program, std::move(evaluators));
   for (const Candle& c : p.candles)
-    state.step(IndicatorInput{std::nullopt, std::nullopt, c, {}, nullptr, nullptr});
+    state.step(IndicatorInput{std::nullopt, nullptr, c, {}, nullptr, nullptr});
   return state;
 }
 
