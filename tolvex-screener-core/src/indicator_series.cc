@@ -13,14 +13,21 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
+// Writes bar `i` into `bar` field by field: a whole Candle built aside and
+// copied in costs more than the indicator steps it feeds.
+void fill_bar(const SeriesView& v, std::size_t i, Candle& bar) {
+  const double close = v.close[i];
+  bar.time = v.time != nullptr ? v.time[i] : static_cast<std::int64_t>(i);
+  bar.close = close;
+  bar.open = v.open != nullptr ? v.open[i] : close;
+  bar.high = v.high != nullptr ? v.high[i] : close;
+  bar.low = v.low != nullptr ? v.low[i] : close;
+  bar.volume = v.volume != nullptr ? v.volume[i] : 0.0;
+}
+
 Candle bar_at(const SeriesView& v, std::size_t i) {
   Candle bar;
-  bar.time = v.time != nullptr ? v.time[i] : static_cast<std::int64_t>(i);
-  bar.close = v.close[i];
-  bar.open = v.open != nullptr ? v.open[i] : bar.close;
-  bar.high = v.high != nullptr ? v.high[i] : bar.close;
-  bar.low = v.low != nullptr ? v.low[i] : bar.close;
-  bar.volume = v.volume != nullptr ? v.volume[i] : 0.0;
+  fill_bar(v, i, bar);
   return bar;
 }
 
@@ -51,14 +58,21 @@ void run_batched(IndicatorEvaluator& ev, const SeriesView& v, double* out) {
   std::vector<Candle> bars(std::min(n, kRun));
   std::vector<IndicatorInput> steps;
   steps.reserve(bars.size());
+  // Without side series every step's input is the same but for its bar, so
+  // the inputs are formed once and only the bars are refilled.
+  const bool bars_only = v.reference == nullptr && v.side == nullptr;
+  if (bars_only)
+    for (const Candle& bar : bars)
+      steps.push_back(IndicatorInput{std::nullopt, nullptr, bar, {}, nullptr, nullptr});
   for (std::size_t start = 0; start < n; start += kRun) {
     const std::size_t len = std::min(kRun, n - start);
-    steps.clear();
+    if (!bars_only) steps.clear();
     for (std::size_t j = 0; j < len; ++j) {
-      bars[j] = bar_at(v, start + j);
-      steps.push_back(input_at(v, start + j, bars[j]));
+      fill_bar(v, start + j, bars[j]);
+      if (!bars_only) steps.push_back(input_at(v, start + j, bars[j]));
     }
-    ev.update_batch(steps, std::span<double>(out + start, len), {});
+    ev.update_batch(std::span<const IndicatorInput>(steps.data(), len),
+                    std::span<double>(out + start, len), {});
   }
 }
 
