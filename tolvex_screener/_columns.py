@@ -28,6 +28,7 @@ from ._data import (
     _TIME_COLUMNS,
     _UNIT_MS,
     SymbolData,
+    bar_column_names,
     _column_rows,
     _count_lower,
     _dataframe_rows,
@@ -38,7 +39,6 @@ from ._data import (
     candle_rows,
     dumps,
     symbol_input,
-    time_key,
 )
 from ._errors import ScreenerError
 from ._frames import frame_times
@@ -177,15 +177,7 @@ def _columns_or_none(time: Any, prices: Sequence[Any], volume: Any | None) -> Ba
 
 
 def _mapping_bars(columns: Mapping[str, Any], where: str, dropna: bool) -> Bars:
-    keys = _lower_keys(columns.keys())
-    time = time_key(keys) or "time"
-    absent = [k for k in (time, *_PRICE_KEYS) if k not in keys]
-    if absent:
-        raise ValueError(f"{where}: no {', '.join(repr(k) for k in absent)} column")
-    names = [keys[k] for k in (time, *_PRICE_KEYS)]
-    if "volume" in keys:
-        names.append(keys["volume"])
-    series = [columns[n] for n in names]
+    series = [columns[n] for n in bar_column_names(columns, where)]
     if not all(hasattr(s, "__len__") for s in series):
         # An iterator or generator: read once, by the row checks.
         return rows_columns(_column_rows(columns, where))

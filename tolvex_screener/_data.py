@@ -303,7 +303,9 @@ def time_key(keys: Mapping[str, Any]) -> str | None:
     return next((k for k in _TIME_COLUMNS if k in keys), None)
 
 
-def _column_rows(columns: Mapping[str, Sequence[Any]], where: str, dropna: bool = False) -> list[list[Any]]:
+def bar_column_names(columns: Mapping[str, Any], where: str) -> list[str]:
+    """The keys of a mapping of columns that hold the time, the prices and
+    (when present) the volume, in that order, found in any letter case."""
     keys = _lower_keys(columns.keys())
     time = time_key(keys) or "time"
     absent = [k for k in (time, *_PRICE_KEYS) if k not in keys]
@@ -312,7 +314,11 @@ def _column_rows(columns: Mapping[str, Sequence[Any]], where: str, dropna: bool 
     names = [keys[k] for k in (time, *_PRICE_KEYS)]
     if "volume" in keys:
         names.append(keys["volume"])
-    series = [list(columns[n]) for n in names]
+    return names
+
+
+def _column_rows(columns: Mapping[str, Sequence[Any]], where: str, dropna: bool = False) -> list[list[Any]]:
+    series = [list(columns[n]) for n in bar_column_names(columns, where)]
     lengths = {len(s) for s in series}
     if len(lengths) > 1:
         raise ValueError(f"{where}: the columns differ in length ({sorted(lengths)})")
