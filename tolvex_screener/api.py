@@ -138,8 +138,14 @@ def _scan_command(data: Mapping[str, SymbolData]) -> str:
 
 
 def _run_scan(screener: Screener, data: ScanData, sort: bool, dropna: bool) -> ScanResult:
-    entries = scan_entries(_symbols(data), sort, dropna)
-    return _result(_native_call(lambda: screener.scan_columns(entries)))
+    try:
+        entries = scan_entries(_symbols(data), sort, dropna)
+        return _result(_native_call(lambda: screener.scan_columns(entries)))
+    finally:
+        # A kept exception keeps this frame, and so the screener, alive; a
+        # collection on another thread could then only leak the instance,
+        # which belongs to this one. It goes with the call instead.
+        del screener
 
 
 # A bar the JSON route would take as it is: an int time and finite floats.

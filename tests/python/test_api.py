@@ -330,3 +330,17 @@ def test_types_check_strictly(tmp_path):
     user.write_text(USER_CODE + "\nbad: int = result.scanned_count\n")
     out, _, status = mypy.run(["--strict", "--no-incremental", str(user)])
     assert status == 1 and "scanned_count" in out
+
+
+@pytest.mark.parametrize("data", [{"A": [[2, 1, 2, 0.5, 1.5], [1, 1, 2, 0.5, 1.5]]}, {"A": [[1, 1, 2, 0.5, float("nan")]]}])
+def test_a_failed_scan_leaves_no_screener_in_its_traceback(data):
+    # A kept exception keeps its frames; a screener among their locals
+    # would live on until a collection, maybe on another thread, which can
+    # only leak it.
+    with pytest.raises((ScreenerError, ValueError)) as caught:
+        scan({"universe": ["A"], "condition": {"type": "all", "conditions": []}}, data)
+    tb = caught.value.__traceback__
+    while tb is not None:
+        held = [name for name, value in tb.tb_frame.f_locals.items() if isinstance(value, Screener)]
+        assert not held, (tb.tb_frame.f_code.co_name, held)
+        tb = tb.tb_next
