@@ -92,7 +92,11 @@ def frame_times(frame: Any, where: str) -> Any:
 
     index = frame.index
     if isinstance(index, pd.DatetimeIndex):
-        return _times_of(index.to_series(), where, "index")
+        # Read in place: a Series made of the index costs more than the
+        # rest of reading a frame.
+        if index.tz is not None:
+            index = index.tz_convert("UTC").tz_localize(None)
+        return index.to_numpy()
     names = frame.columns.tolist()
     found = next((n for key in TIME_NAMES for n in names if isinstance(n, str) and n.strip().lower() == key), None)
     if found is not None:
