@@ -59,7 +59,12 @@ def _native(spec: SpecLike) -> Screener:
     except ValueError as exc:
         # The constructor's text is the screener's own error text.
         raise ScreenerError(str(exc)) from None
-    check_spec(text)
+    try:
+        check_spec(text)
+    except ScreenerError:
+        # Not kept in this frame while the exception lives: see _run_scan.
+        del screener
+        raise
     return screener
 
 

@@ -332,13 +332,25 @@ def test_types_check_strictly(tmp_path):
     assert status == 1 and "scanned_count" in out
 
 
-@pytest.mark.parametrize("data", [{"A": [[2, 1, 2, 0.5, 1.5], [1, 1, 2, 0.5, 1.5]]}, {"A": [[1, 1, 2, 0.5, float("nan")]]}])
-def test_a_failed_scan_leaves_no_screener_in_its_traceback(data):
+_ALL = {"type": "all", "conditions": []}
+_UPPR = {"type": "cmp", "left": {"kind": "indicator", "name": "BollingerBands", "params": [20, 2], "field": "Uppr"},
+         "op": "gt", "right": {"kind": "const", "value": 0}}
+
+
+@pytest.mark.parametrize(
+    "condition, data",
+    [
+        (_ALL, {"A": [[2, 1, 2, 0.5, 1.5], [1, 1, 2, 0.5, 1.5]]}),
+        (_ALL, {"A": [[1, 1, 2, 0.5, float("nan")]]}),
+        (_UPPR, {"A": [[1, 1, 2, 0.5, 1.5]]}),
+    ],
+)
+def test_a_failed_scan_leaves_no_screener_in_its_traceback(condition, data):
     # A kept exception keeps its frames; a screener among their locals
     # would live on until a collection, maybe on another thread, which can
     # only leak it.
     with pytest.raises((ScreenerError, ValueError)) as caught:
-        scan({"universe": ["A"], "condition": {"type": "all", "conditions": []}}, data)
+        scan({"universe": ["A"], "condition": condition}, data)
     tb = caught.value.__traceback__
     while tb is not None:
         held = [name for name, value in tb.tb_frame.f_locals.items() if isinstance(value, Screener)]
